@@ -1,0 +1,30 @@
+# GoogleTest for both builds. The native build uses the installed libraries;
+# the Windows build compiles GoogleTest from the Debian source package with
+# the cross compiler, since no prebuilt mingw GoogleTest exists.
+set(GOOGLETEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH
+    "GoogleTest sources (Debian package googletest)")
+
+if(WIN32)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # GoogleTest's own CMake file defines the GTest:: aliases.
+else()
+  find_package(GTest REQUIRED)
+  find_package(benchmark QUIET)
+endif()
+include(GoogleTest)
+
+# kit_test(NAME SOURCES... LIBS ...): one test executable, its cases
+# registered with CTest one by one. Under the Windows build CTest runs them
+# through the emulator (Wine inside Xvfb).
+function(kit_test name)
+  cmake_parse_arguments(KT "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${KT_SOURCES})
+  target_link_libraries(${name} PRIVATE ${KT_LIBS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+      KIT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KIT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
+      PROPERTIES TIMEOUT 300 ENVIRONMENT "KIT_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "regs.h"
+
+namespace pc {
+
+class Machine;
+
+// Placeholder: filled in by the work on this component.
+class Printer {
+public:
+  // INT 21h functions this component owns; false when it owns none by that number.
+  bool int21(Regs&) { return false; }
+
+  explicit Printer(Machine& machine) : machine_(machine) {}
+
+private:
+  Machine& machine_;
+};
+
+} // namespace pc
