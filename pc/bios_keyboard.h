@@ -11,6 +11,8 @@ class Keyboard {
 public:
   // INT 21h functions this component owns; false when it owns none by that number.
   bool int21(Regs&) { return false; }
+  // INT 16h.
+  void int16(Regs&) {}
 
   explicit Keyboard(Machine& machine) : machine_(machine) {}
 

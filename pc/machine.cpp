@@ -33,8 +33,8 @@ std::ostream& Machine::warnings() const {
   return options.warnings ? *options.warnings : std::cerr;
 }
 
-void Machine::int10(Regs&) {}
-void Machine::int16(Regs&) {}
+void Machine::int10(Regs& r) { video.int10(r); }
+void Machine::int16(Regs& r) { keyboard.int16(r); }
 
 void Machine::int21(Regs& r) {
   if (dos.int21(r) || console.int21(r) || disk.int21(r) || exec.int21(r) ||
