@@ -38,6 +38,9 @@ public:
   // those cells again. With true, the child was one of our own programs
   // and left the text page in the screen hand-over; it is shown as is.
   virtual void suspend() {}
+  // True when children get the real terminal (suspend/resume around them);
+  // false when the machine must catch their output and put it on the page.
+  virtual bool hands_terminal_to_children() const { return false; }
   virtual void resume(bool child_drew_page) { (void)child_drew_page; }
 
   virtual Clock& clock() = 0;

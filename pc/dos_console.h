@@ -1,4 +1,13 @@
+// DOS character input and output: INT 21h functions 01h, 02h, 06h, 07h,
+// 08h, 09h, 0Ah, 0Bh and 0Ch, and the console device behind handles 0-2.
+// Output goes to the screen by teletype in the attribute of the cell at the
+// cursor; the bell character sounds a tone.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "regs.h"
 
@@ -6,15 +15,26 @@ namespace pc {
 
 class Machine;
 
-// Placeholder: filled in by the work on this component.
 class Console {
 public:
-  explicit Console(Machine& machine) : machine_(machine) {}
-  // INT 21h functions this component owns; false when it owns none by that number.
-  bool int21(Regs&) { return false; }
+  explicit Console(Machine& machine);
+  bool int21(Regs& r);
+
+  void output(uint8_t ch);               // function 02h
+  void output(std::string_view text);
+  uint8_t read_char_no_echo();           // function 07h: waits; 0 then scan for extended keys
+  uint8_t read_char_echo();              // function 01h
+  // Function 0Ah: reads a line of at most max_length characters with echo
+  // and Backspace editing, ended by Enter (not stored). Echoes the CR.
+  std::string read_line(size_t max_length);
+  // The console device as a file (handle 0 in cooked mode): one line with
+  // echo, returned with CR LF; count bytes at most.
+  size_t read_cooked(uint8_t* buffer, size_t count);
 
 private:
   Machine& machine_;
+  std::string pending_;  // rest of a cooked line not yet delivered
+  int pending_scan_ = -1;
 };
 
 } // namespace pc

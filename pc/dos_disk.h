@@ -1,4 +1,23 @@
+// Drives, directories and files, as DOS offers them.
+//
+// Drive letters map to host folders: C: is the host root (C:\home\me\src is
+// /home/me/src); further drives come from PCDOS_DRIVES ("D=/mnt/data;E=/tmp");
+// A: and B: exist but answer "drive not ready" unless mapped. Paths take
+// "\" and "/" as separators; a name that does not exist exactly is looked up
+// case-insensitively. Device names (CON, NUL, PRN, LPT1, AUX) open devices.
+//
+// Every operation returns a DOS error number: 0 for success, else 2 file
+// not found, 3 path not found, 4 too many open files, 5 access denied,
+// 6 invalid handle, 15 invalid drive, 16 current directory, 17 not same
+// device, 18 no more files, 19 write protected, 21 drive not ready,
+// 28 printer out of paper, 29 write fault, 30 read fault, 31 general
+// failure, 80 file exists. The INT 21h functions put them in AX with carry.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "regs.h"
 
@@ -6,16 +25,88 @@ namespace pc {
 
 class Machine;
 
-// Placeholder: filled in by the work on this component.
+// DOS file attribute bits.
+namespace attr {
+inline constexpr uint8_t kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kVolume = 0x08,
+                         kDirectory = 0x10, kArchive = 0x20;
+}
+
+// Open modes of function 3Dh (access in the low bits).
+namespace open_mode {
+inline constexpr uint8_t kRead = 0, kWrite = 1, kReadWrite = 2;
+}
+
+// One directory entry as find-first/next report it. The name is the host
+// name as it is (it may be longer than 8.3).
+struct FindEntry {
+  std::string name;
+  uint8_t attributes = 0;
+  uint32_t size = 0;
+  uint16_t dos_time = 0, dos_date = 0;
+};
+
+// State of a directory search, kept by the caller between find_first and
+// find_next (as the DTA keeps it for DOS).
+struct FindState {
+  std::string host_directory;
+  std::string pattern;
+  uint8_t search_attributes = 0;
+  size_t next_index = 0;
+};
+
 class Disk {
 public:
-  // INT 21h functions this component owns; false when it owns none by that number.
-  bool int21(Regs&) { return false; }
+  explicit Disk(Machine& machine);
+  ~Disk();
 
-  explicit Disk(Machine& machine) : machine_(machine) {}
+  // INT 21h: 0Eh, 19h, 1Ah, 2Fh, 36h, 39h-43h, 45h, 46h, 47h, 4Eh, 4Fh, 56h,
+  // 57h, 5Bh (file services by handle and DTA).
+  bool int21(Regs& r);
+
+  // Drives: 0 = A:.
+  int current_drive() const;
+  int select_drive(int drive);            // error 15 for an unknown letter
+  bool drive_exists(int drive) const;
+  int drive_ready(int drive) const;       // 0, 15 or 21
+  // Current directory of a drive as DOS shows it ("C:\WORK"); error 21 for
+  // a drive that is not ready.
+  int current_directory(int drive, std::string& out) const;
+  int change_directory(std::string_view dos_path);
+  int make_directory(std::string_view dos_path);
+  int remove_directory(std::string_view dos_path);
+
+  // Name translation: a DOS path to the host path it names (error 3 or 15
+  // or 21 when it cannot name one). Existing components are matched
+  // case-insensitively when no exact match exists.
+  int host_path(std::string_view dos_path, std::string& out) const;
+
+  // Handles. 0-4 are the standard devices (CON in, CON out, CON err, AUX,
+  // PRN). Files opened here get the lowest free number from 5.
+  int create(std::string_view dos_path, uint8_t attributes, uint16_t& handle);
+  int create_new(std::string_view dos_path, uint8_t attributes, uint16_t& handle);  // 80 if it exists
+  int open(std::string_view dos_path, uint8_t mode, uint16_t& handle);
+  int close(uint16_t handle);
+  int read(uint16_t handle, void* buffer, size_t count, size_t& done);
+  int write(uint16_t handle, const void* buffer, size_t count, size_t& done);  // done < count: disk full
+  int seek(uint16_t handle, int64_t offset, int whence, uint32_t& position);  // whence 0, 1, 2
+  int remove(std::string_view dos_path);
+  int rename(std::string_view from, std::string_view to);
+  int get_attributes(std::string_view dos_path, uint8_t& attributes);
+  bool is_device(uint16_t handle) const;
+
+  // Directory search with a DOS mask ("*.*", "A?.COB") in the folder of
+  // the pattern. Normal files always match; hidden, system and directory
+  // entries only when their bit is in search_attributes. Host names
+  // beginning with "." count as hidden; "." and ".." are never returned.
+  // Error 18 when nothing (more) matches, 3 for a bad path.
+  int find_first(std::string_view dos_pattern, uint8_t search_attributes, FindState& state,
+                 FindEntry& entry);
+  int find_next(FindState& state, FindEntry& entry);
 
 private:
   Machine& machine_;
+  struct Impl;
+  Impl* impl_;
 };
 
 } // namespace pc

@@ -41,7 +41,8 @@ configure_and_build() {
   if [ "${KIT_NATIVE_ONLY:-0}" != 1 ]; then
     echo "== windows build"
     cmake -S "$ROOT" -B "$BUILD_WINDOWS" -G Ninja \
-      -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null || exit 1
+      -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+      -DKIT_NATIVE_BUILD_DIR="$BUILD_NATIVE" >/dev/null || exit 1
     cmake --build "$BUILD_WINDOWS" -j "$JOBS" || exit 1
   fi
 }
