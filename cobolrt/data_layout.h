@@ -1,0 +1,116 @@
+// The fixed layout of the run-time's data segment. Hosts and extension
+// modules read and write these offsets in place, so they are the binary
+// interface of the module. Words of the module's own tables are
+// little-endian unless marked "big-endian".
+#pragma once
+
+#include <cstdint>
+
+namespace cobolrt::layout {
+
+// ---- Image header and tables --------------------------------------------
+constexpr uint16_t kCodeParagraph = 0x000;      // 16: paragraph of the code segment
+constexpr uint16_t kPastModule = 0x002;         // 16: paragraph just past the module
+constexpr uint16_t kServiceVector = 0x004;      // 69 x 4: far pointers (offset, segment)
+constexpr unsigned kServiceCount = 69;
+constexpr uint16_t kHookTable = 0x128;          // 42 x 4: far pointers filled by the host
+constexpr unsigned kHookCount = 42;
+constexpr uint16_t kAreaCopySource = 0x1E0;     // 16: pointer to a word copied at the first memory set-up
+constexpr uint16_t kAreaCopyTarget = 0x1E2;     // 16: pointer to where that word goes
+constexpr uint16_t kScreenRowsPointer = 0x1EC;  // 16: pointer to the screen-rows byte
+constexpr uint16_t kScreenColumnsPointer = 0x1EE;  // 16: pointer to the screen-columns byte
+constexpr uint16_t kEditKeysPointer = 0x1F0;    // 16: pointer to the editing-key list
+constexpr uint16_t kTerminatorKeysPointer = 0x1F2;  // 16: pointer to the terminator-key list
+constexpr uint16_t kFunctionKeysPointer = 0x1F4;    // 16: pointer to the function-key list
+constexpr uint16_t kBanner = 0x280;             // 66 bytes: banner text, never printed
+constexpr uint16_t kConsoleTables = 0x2C2;      // 65 bytes: key lists, video bytes, key translation
+
+static_assert(kServiceVector + 4 * kServiceCount == 0x118);
+static_assert(kHookTable + 4 * kHookCount == 0x1D0);
+
+constexpr uint16_t service_entry(unsigned k) { return uint16_t(kServiceVector + 4 * k); }
+constexpr uint16_t hook_entry(unsigned k) { return uint16_t(kHookTable + 4 * k); }
+
+// ---- Run-time state -------------------------------------------------------
+constexpr uint16_t kLabelSegment = 0x200;       // 16: code segment where ALTER looks up paragraphs
+constexpr uint16_t kControlBlock = 0x202;       // 16: address of the running program's control block
+constexpr uint16_t kSavedInt23 = 0x204;         // 32: INT 23h vector found at first entry
+constexpr uint16_t kCondition = 0x208;          // 8: 0 less, 1 equal, 2 greater, 3 exception
+constexpr uint16_t kSecondCondition = 0x209;    // 8: tested by branch code 15, never written here
+constexpr uint16_t kOverlayNumber = 0x211;      // 8: independent segment in the overlay segment
+constexpr uint16_t kTypedKey = 0x212;           // 8: typed-key flag of the screen ACCEPT
+constexpr uint16_t kTerminatorCode = 0x213;     // 16: two characters, "00" initially
+constexpr uint16_t kErrorNumber = 0x215;        // 8: run-time error being reported
+constexpr uint16_t kSubstitution = 0x216;       // 4 x 8: characters for message bytes 0x80-0x83
+constexpr uint16_t kRootSegment = 0x21A;        // 16: root code segment of the running program
+constexpr uint16_t kDecimalComma = 0x21C;       // 8: 1 when DECIMAL-POINT IS COMMA
+constexpr uint16_t kIdentification = 0x21D;     // 16: code address of the identification block
+constexpr uint16_t kLineRegister = 0x21F;       // 16: last source line executed
+constexpr uint16_t kRangeSegment = 0x221;       // 16: segment where a range or transfer executes
+constexpr uint16_t kSpecialNames = 0x223;       // 8: set by the special-names instruction
+constexpr uint16_t kAreaMode = 0x224;           // 8: memory-area mode in force
+constexpr uint16_t kTermination = 0x225;        // 32: first-free paragraph, then PSP:0000
+constexpr uint16_t kFirstFree = 0x225;          // 16: first-free paragraph (until termination)
+constexpr uint16_t kTerminationSegment = 0x227; // 16: the PSP segment
+constexpr uint16_t kOverlayParagraph = 0x229;   // 16: overlay segment paragraph
+constexpr uint16_t kDepth = 0x22B;              // 8: depth counter
+constexpr uint16_t kWordTable = 0x22C;          // 16: word table of control sub-operation 26
+constexpr uint16_t kSecondProgramWord = 0x232;  // 16: set together with 0x22C
+constexpr uint16_t kTraceFlag = 0x234;          // 8: 1 = tracing off (initial), 0 = on
+constexpr uint16_t kBranchTest = 0x238;         // 8: test code of service 3
+constexpr uint16_t kDigitSign = 0x23E;          // 8: sign character of service 8
+constexpr uint16_t kDigitCount = 0x23F;         // 8: digit count of service 8
+constexpr uint16_t kLengthWord = 0x24D;         // 16: length read by service 13
+constexpr uint16_t kSaveSlots = 0x269;          // 11 bytes: save slots; 4 bytes return address at EXIT PROGRAM
+constexpr uint16_t kPerformStack = 0x308;       // 25 x 8 from kPerformFirst
+constexpr uint16_t kPerformFirst = 0x310;       // first PERFORM-stack entry
+constexpr unsigned kPerformEntries = 25;
+constexpr uint16_t kPerformTop = 0x3D8;         // 16: top pointer, initially kPerformFirst
+constexpr uint16_t kDeclaratives = 0x577;       // 16: address of the declaratives table
+constexpr uint16_t kBlockBuffer = 0x60F;        // 256 bytes: block buffer of the FCB services
+constexpr uint16_t kModuleDataEnd = 0x780;      // the code segment begins here in the image
+
+static_assert(kPerformFirst + 8 * kPerformEntries == kPerformTop);
+
+// Words whose place the module chooses itself (not part of the interface):
+constexpr uint16_t kBaseSaveCell = 0x710;       // 32: base slots 0 and 1 (services 18, 19)
+constexpr uint16_t kAdvancingValue = 0x714;     // 16: value of the ADVANCING sub-operation
+// Memory areas (services 54-56): A start, A end, A in-use mark, B start,
+// B end, B allocation pointer.
+constexpr uint16_t kAreaAStart = 0x716;
+constexpr uint16_t kAreaAEnd = 0x718;
+constexpr uint16_t kAreaAInUse = 0x71A;
+constexpr uint16_t kAreaBStart = 0x71C;
+constexpr uint16_t kAreaBEnd = 0x71E;
+constexpr uint16_t kAreaBPointer = 0x720;
+static_assert(kAreaBPointer + 2 <= kModuleDataEnd);
+
+// ---- PERFORM-stack entry (8 bytes) ----------------------------------------
+constexpr uint16_t kEntryInstruction = 0;  // 16: PERFORM instruction address; 0 = CALL marker
+constexpr uint16_t kEntrySegment = 2;      // 16: segment holding the PERFORM
+constexpr uint16_t kEntryTag = 3;          // 8: CALL markers: tag (distance from the first entry)
+constexpr uint16_t kEntrySlot0 = 4;        // 16: base slot 0 at the PERFORM
+constexpr uint16_t kEntryRange = 6;        // 16: segment where the range executes
+
+// ---- Program control block (in the data space) ---------------------------
+constexpr uint16_t kBaseTable = 0x00;      // 16 x 16: base slots 0-15
+constexpr uint16_t kSaveArea = 0x20;       // 16: save area (two 32-byte halves)
+constexpr uint16_t kIntegerTable = 0x22;   // 16: integer table
+constexpr uint16_t kLabelTable = 0x24;     // 16: label table
+constexpr uint16_t kOccursTable = 0x26;    // 16: occurs table, in the root code segment
+
+// ---- Parameter header and identification block (code segment) -----------
+constexpr uint16_t kHeaderFlags = 0;       // 8: bit 7 = main program with bound parameters
+constexpr uint16_t kHeaderCount = 1;       // 8: parameter count + 1 (0: none)
+constexpr uint16_t kHeaderDescriptors = 2; // big-endian descriptor words
+constexpr uint16_t kIdName = 0;            // 6 bytes: program name
+constexpr uint16_t kIdAreaMode = 7;        // 8: memory-area mode 0-3
+constexpr uint16_t kIdSwitches = 8;        // 16: non-zero when switches 1-8 are used
+
+// ---- Code offsets of the module's own routines -----------------------------
+constexpr uint16_t kEntryA = 0x000;        // program entry, data segment already loaded
+constexpr uint16_t kEntryB = 0x320;        // program entry that loads the data segment
+constexpr uint16_t kServiceCode = 0x100;   // service k at kServiceCode + 4k
+constexpr uint16_t kStopRunHandler = 0x330;  // INT 23h handler: STOP RUN
+
+}  // namespace cobolrt::layout

@@ -1,0 +1,34 @@
+// Decoding of the numeric representations of program items: display digits
+// with sign overpunches, and packed decimal. The SUBSCRIPT instruction and
+// the conversion services use them; the data-movement instructions will.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace cobolrt {
+
+// One display digit: "0"-"9" (positive), "{" and "A"-"I" (+0 to +9),
+// "}" and "J"-"R" (-0 to -9). Returns false for any other character.
+bool decode_overpunch(uint8_t ch, uint8_t& digit, bool& negative);
+
+struct DecodedNumber {
+  enum Status { kOk, kOverflow, kNonNumeric };
+  Status status = kOk;
+  bool negative = false;
+  uint32_t magnitude = 0;  // exact while status is kOk; at most 65535 then
+  int32_t value() const { return negative ? -int32_t(magnitude) : int32_t(magnitude); }
+};
+
+// count display digits, each decoded through the overpunch table; any
+// negative overpunch makes the number negative. A magnitude past 65535 is
+// an overflow (the magnitude then holds the value reached, mod 2^16).
+DecodedNumber decode_display(const uint8_t* bytes, size_t count);
+
+// A packed-decimal item of `digits` digits: digits / 2 + 1 bytes, two digits
+// a byte high nibble first, the sign in the last byte's low nibble (0xD is
+// negative, anything else positive). A digit nibble above 9 is non-numeric.
+DecodedNumber decode_packed(const uint8_t* bytes, unsigned digits);
+constexpr size_t packed_size(unsigned digits) { return digits / 2 + 1; }
+
+}  // namespace cobolrt

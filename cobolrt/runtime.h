@@ -1,0 +1,170 @@
+// cobolrt: the COBOL run-time module. Its data segment is a 64 KiB window
+// of the emulated PC memory with the fixed layout of data_layout.h; object
+// code is fetched from code segments in the same memory.
+//
+// Far pointers in the service vector and the hook table name routines by
+// segment:offset. A far call to an address bound to a native routine runs
+// that routine with a register record. A far call to an address that holds
+// the 8086 entry code of a compiled program (mov ax,SEG; mov si,OFF; jmp
+// far to entry A or B of this module) enters that program. Anything else
+// is not code this module can run and is reported as error 13.
+//
+// The x86 stack that carries CALL arguments and return addresses lives in
+// the emulated memory at SS:SP, so that what a callee removes is visible.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+#include "data_layout.h"
+#include "instruction_format.h"
+#include "memory.h"
+#include "regs.h"
+
+namespace cobolrt {
+
+// What the module needs of DOS and the BIOS: the software interrupts. A
+// pc::Machine serves them; so can a host's own adapter.
+class DosPort {
+public:
+  virtual ~DosPort() = default;
+  virtual void int21(pc::Regs& r) = 0;
+  virtual void int10(pc::Regs& r) = 0;
+};
+
+// Thrown when the process ends through DOS termination; status is the
+// process exit status (0 after STOP RUN, the error number after a report).
+struct ProgramEnd {
+  int status;
+};
+
+// Thrown when a run exceeds its instruction budget (fuzzing and tests).
+struct BudgetExhausted {};
+
+struct FarPointer {
+  uint16_t offset = 0, segment = 0;
+};
+
+// Sign flag of the register record (the segment loader reports in it).
+constexpr uint16_t kSignFlag = 0x0080;
+
+class Runtime {
+public:
+  using Native = std::function<void(pc::Regs&)>;
+
+  Runtime(pc::Memory& memory, DosPort& dos);
+
+  // Lays the image out with its data segment at `data_segment` (code
+  // segment 0x78 paragraphs later) and binds the services and entries.
+  // past_module is the paragraph just past what the host loaded into the
+  // data window; it initialises the first-free and overlay-segment words.
+  void place(uint16_t data_segment, uint16_t past_module);
+  uint16_t data_segment() const { return ds_; }
+  uint16_t code_segment() const { return code_; }
+
+  // ---- far calls ----------------------------------------------------------
+  void bind_native(uint16_t segment, uint16_t offset, Native routine);
+  // Binds a routine at the next free address of the host's native segment.
+  FarPointer add_native(Native routine);
+  void set_native_segment(uint16_t segment) { native_segment_ = segment; }
+  void far_call(uint16_t segment, uint16_t offset, pc::Regs& r);
+  void call_service(unsigned k, pc::Regs& r);
+  // Calls hook k with DS = data segment and ES = the executing segment.
+  void call_hook(unsigned k, pc::Regs& r);
+  void set_hook(unsigned k, FarPointer target);
+
+  // ---- emulated stack -----------------------------------------------------
+  uint16_t ss = 0, sp = 0;
+  void push(uint16_t value) { sp = uint16_t(sp - 2); memory_.write16(ss, sp, value); }
+  uint16_t pop() { uint16_t v = memory_.read16(ss, sp); sp = uint16_t(sp + 2); return v; }
+
+  // ---- data space (offsets in the data segment) ---------------------------
+  uint8_t d8(uint16_t a) const { return memory_.read8(ds_, a); }
+  void set_d8(uint16_t a, uint8_t v) { memory_.write8(ds_, a, v); }
+  uint16_t d16(uint16_t a) const { return memory_.read16(ds_, a); }  // little-endian
+  void set_d16(uint16_t a, uint16_t v) { memory_.write16(ds_, a, v); }
+  uint16_t dbe(uint16_t a) const { return uint16_t(d8(a) << 8 | d8(uint16_t(a + 1))); }
+  void set_dbe(uint16_t a, uint16_t v) { set_d8(a, uint8_t(v >> 8)); set_d8(uint16_t(a + 1), uint8_t(v)); }
+  uint16_t control_block() const { return d16(layout::kControlBlock); }
+  uint16_t base_slot(unsigned n) const { return d16(uint16_t(control_block() + 2 * n)); }
+  void set_base_slot(unsigned n, uint16_t v) { set_d16(uint16_t(control_block() + 2 * n), v); }
+  uint16_t pcb_word(uint16_t offset) const { return d16(uint16_t(control_block() + offset)); }
+  uint8_t condition() const { return d8(layout::kCondition); }
+
+  // ---- code ------------------------------------------------------------------
+  uint16_t cs = 0;  // executing code segment
+  uint16_t ip = 0;  // code pointer
+  uint16_t code_be(uint16_t seg, uint16_t off) const {
+    return uint16_t(memory_.read8(seg, off) << 8 | memory_.read8(seg, uint16_t(off + 1)));
+  }
+  uint16_t fetch_word() { uint16_t w = code_be(cs, ip); ip = uint16_t(ip + 2); return w; }
+  uint16_t fetch_address() { uint16_t w = memory_.read16(cs, ip); ip = uint16_t(ip + 2); return w; }
+  pc::Memory& memory() { return memory_; }
+  DosPort& dos() { return dos_; }
+
+  // ---- interpreter -------------------------------------------------------------
+  // Runs the dispatch loop at cs:ip. Returns only when a nested
+  // interpretation reaches the nested-return form.
+  void interpret();
+  // The data-space address a data reference names (error 2 for an empty slot).
+  uint16_t resolve(uint16_t reference);
+  uint16_t fetch_reference() { return resolve(fetch_word()); }
+  uint16_t integer_cell_address(uint16_t k) { return uint16_t(pcb_word(layout::kIntegerTable) + 2 * k); }
+  uint16_t label_entry_address(uint16_t m) { return uint16_t(pcb_word(layout::kLabelTable) + 4 * m + 2); }
+  // Takes the conditional branch with test code t (address word at ip).
+  void conditional_branch(unsigned test);
+  // Transfers to offset `target` in independent segment `segment`.
+  void transfer(uint16_t target, unsigned segment);
+  // Calls hook 8 for segment g and applies the fix-up list as the flags ask.
+  void enter_segment(unsigned segment);
+  void apply_fixups();
+  void push_perform_entry(uint16_t instruction, uint16_t segment, uint16_t slot0, uint16_t range);
+  uint8_t push_call_marker();
+  void cut_to_call_marker(uint8_t tag);
+  void hand_to_hook(unsigned hook, uint16_t word);
+
+  // ---- entry and exit -------------------------------------------------------
+  // Program entry (entries A and B) with AX, SI and ES as at the far jump;
+  // the caller's far return address and arguments are on the stack.
+  void enter_program(pc::Regs& r);
+  void exit_program();
+  [[noreturn]] void stop_run();
+  [[noreturn]] void terminate();
+  // Reports run-time error n through service 0; does not return.
+  [[noreturn]] void error(uint8_t n);
+  void report_error(uint8_t n);  // service 0
+  void display_text(uint16_t segment, uint16_t offset, uint16_t count);  // service 1
+  void first_entry_initialisation();
+  void set_up_memory_areas(uint8_t mode);  // service 54
+  int exit_status() const { return exit_status_; }
+  bool in_nested_interpretation() const { return nested_loops_ > 0; }
+  void leave_interpretation() { leave_loop_ = true; }
+
+  // Instruction budget: 0 = unlimited; otherwise BudgetExhausted is thrown
+  // after that many instructions.
+  uint64_t instruction_budget = 0;
+  uint64_t executed = 0;
+
+private:
+  void bind_services();
+  void service(unsigned k, pc::Regs& r);
+  bool enter_through_stub(uint16_t segment, uint16_t offset, pc::Regs& r);
+  void areas_carve(uint8_t mode);
+  void area_claim(pc::Regs& r);
+  void area_allocate(pc::Regs& r);
+
+  pc::Memory& memory_;
+  DosPort& dos_;
+  uint16_t ds_ = 0, code_ = 0;
+  uint16_t native_segment_ = 0xF800;
+  uint16_t next_native_ = 0;
+  std::unordered_map<uint32_t, Native> natives_;
+  int nested_loops_ = 0;       // nested interpretations running
+  bool leave_loop_ = false;    // set by the nested-return form
+  int called_frames_ = 0;      // called-program entries that EXIT PROGRAM can leave
+  int exit_status_ = 0;
+  bool reporting_ = false;
+};
+
+}  // namespace cobolrt
