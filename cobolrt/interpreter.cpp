@@ -55,6 +55,31 @@ void Runtime::hand_to_hook(unsigned hook, uint16_t word) {
   ip = r.si;
 }
 
+void Runtime::call_program(FarPointer entry, const uint16_t* arguments, unsigned n, uint16_t return_ip) {
+  // 1. What the callee may change and the return restores.
+  const uint8_t overlay = d8(kOverlayNumber);
+  const uint16_t executing = cs, root = d16(kRootSegment), range = d16(kRangeSegment),
+                 label = d16(kLabelSegment), declaratives = d16(kDeclaratives);
+  // 2. Arguments, first first, then the far return address.
+  for (unsigned i = 0; i < n; ++i) push(arguments[i]);
+  push(executing);
+  push(return_ip);
+  pc::Regs r;
+  r.ds = ds_;
+  far_call(entry.segment, entry.offset, r);
+  // 3. Back in the caller.
+  ip = return_ip;
+  set_d16(kDeclaratives, declaratives);
+  set_d16(kLabelSegment, label);
+  set_d16(kRangeSegment, range);
+  set_d16(kRootSegment, root);
+  cs = executing;
+  pc::Regs h;
+  h.set_al(overlay);
+  call_hook(8, h);
+  set_d8(kOverlayNumber, overlay);
+}
+
 // ---- segments -------------------------------------------------------------------
 
 void Runtime::apply_fixups() {
@@ -251,29 +276,9 @@ void call(Runtime& rt, uint16_t word) {
   const uint16_t target = rt.fetch_address();
   const uint16_t target_seg = rt.fetch_address();
   const unsigned n = modifier(word) & 0xF;
-  // 1. What the callee may change and the return restores.
-  const uint8_t overlay = rt.d8(kOverlayNumber);
-  const uint16_t executing = rt.cs, root = rt.d16(kRootSegment), range = rt.d16(kRangeSegment),
-                 label = rt.d16(kLabelSegment), declaratives = rt.d16(kDeclaratives);
-  // 2. Arguments, first first, then the far return address.
-  for (unsigned i = 0; i < n; ++i) rt.push(rt.fetch_reference());
-  const uint16_t after = rt.ip;
-  rt.push(executing);
-  rt.push(after);
-  pc::Regs r;
-  r.ds = rt.data_segment();
-  rt.far_call(target_seg, target, r);
-  // 3. Back in the caller.
-  rt.ip = after;
-  rt.set_d16(kDeclaratives, declaratives);
-  rt.set_d16(kLabelSegment, label);
-  rt.set_d16(kRangeSegment, range);
-  rt.set_d16(kRootSegment, root);
-  rt.cs = executing;
-  pc::Regs h;
-  h.set_al(overlay);
-  rt.call_hook(8, h);
-  rt.set_d8(kOverlayNumber, overlay);
+  uint16_t arguments[16];
+  for (unsigned i = 0; i < n; ++i) arguments[i] = rt.fetch_reference();
+  rt.call_program({target, target_seg}, arguments, n, rt.ip);
 }
 
 void perform(Runtime& rt, uint16_t word) {

@@ -123,6 +123,10 @@ public:
   uint8_t push_call_marker();
   void cut_to_call_marker(uint8_t tag);
   void hand_to_hook(unsigned hook, uint16_t word);
+  // A CALL: saves what the callee may change, pushes the n argument
+  // addresses (first first) and the far return address (cs:return_ip),
+  // far-calls the entry, then restores and continues at return_ip.
+  void call_program(FarPointer entry, const uint16_t* arguments, unsigned n, uint16_t return_ip);
 
   // ---- entry and exit -------------------------------------------------------
   // Program entry (entries A and B) with AX, SI and ES as at the far jump;

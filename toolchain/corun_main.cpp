@@ -1,0 +1,63 @@
+// corun FILE [ARGUMENTS]: runs an object file or a linked program. A linked
+// NAME.exe is this program with the image appended, so it runs by itself:
+// its arguments become the program's command line.
+#include <iostream>
+
+#include "host.h"
+#include "host_dos.h"
+#include "program_image.h"
+
+namespace {
+
+std::string self_path(const char* argv0) {
+  std::vector<uint8_t> ignored;
+  return toolchain::read_file("/proc/self/exe", ignored) ? "/proc/self/exe" : argv0;
+}
+
+int run(std::vector<toolchain::NamedObject> programs, const std::string& command_line, bool trace) {
+  static pc::Memory memory;
+  toolchain::HostDos dos(memory, std::cout, std::cin);
+  toolchain::Host host(memory, dos);
+  if (trace) host.trace_to(&std::cerr);
+  std::string e = host.load(std::move(programs));
+  if (!e.empty()) { std::cerr << "corun: " << e << "\n"; return 2; }
+  dos.set_command_tail(command_line.empty() ? "" : " " + command_line);
+  int status = host.run(command_line);
+  std::cout.flush();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<uint8_t> self;
+  std::string error;
+  auto join = [&](int from) {
+    std::string s;
+    for (int i = from; i < argc; ++i) s += (s.empty() ? "" : " ") + std::string(argv[i]);
+    return s;
+  };
+  if (toolchain::read_file(self_path(argv[0]), self) && toolchain::has_image(self)) {
+    auto programs = toolchain::unpack_image(self, &error);
+    if (!programs) { std::cerr << argv[0] << ": " << error << "\n"; return 2; }
+    return run(std::move(*programs), join(1), false);
+  }
+  int first = 1;
+  bool trace = false;
+  if (argc > 1 && std::string(argv[1]) == "-t") { trace = true; first = 2; }
+  if (first >= argc) { std::cerr << "usage: corun [-t] FILE [ARGUMENTS]\n"; return 2; }
+  std::string path = argv[first];
+  std::vector<uint8_t> bytes;
+  if (!toolchain::read_file(path, bytes)) { std::cerr << "corun: cannot read " << path << "\n"; return 2; }
+  std::vector<toolchain::NamedObject> programs;
+  if (toolchain::has_image(bytes)) {
+    auto p = toolchain::unpack_image(bytes, &error);
+    if (!p) { std::cerr << "corun: " << path << ": " << error << "\n"; return 2; }
+    programs = std::move(*p);
+  } else {
+    auto o = toolchain::ObjectFile::parse(bytes, &error);
+    if (!o) { std::cerr << "corun: " << path << ": " << error << "\n"; return 2; }
+    programs.push_back({toolchain::program_name(path), std::move(*o)});
+  }
+  return run(std::move(programs), join(first + 1), trace);
+}

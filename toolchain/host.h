@@ -1,0 +1,89 @@
+// The program host: the start-up code of compiled programs. It places the
+// run-time and the programs in the emulated memory, fills every hook that
+// a program can reach, and enters the main program.
+//
+// Memory (paragraphs):
+//   0100  PSP                      0110  stack (SS, 64 KiB)
+//   1200  run-time data segment, the data space of every program
+//   2200  entry code of the programs (16 bytes each)
+//   2300  overlay segment (64 KiB)  3300  root code segments, upward
+// Program data lies in the data space from 0x0800 in load order; a room of
+// kDynamicRoom bytes after it takes the data of programs loaded by
+// dynamic CALL.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <tuple>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host_dos.h"
+#include "program_image.h"
+#include "runtime.h"
+
+namespace toolchain {
+
+class Host {
+public:
+  static constexpr uint16_t kStackSegment = 0x0110;
+  static constexpr uint16_t kDataSegment = 0x1200;
+  static constexpr uint16_t kStubSegment = 0x2200;
+  static constexpr uint16_t kOverlaySegment = 0x2300;
+  static constexpr uint16_t kFirstRootSegment = 0x3300;
+  static constexpr uint16_t kDynamicRoom = 0x2000;
+  // The main program's USING item: a big-endian length and the command line.
+  static constexpr uint16_t kCommandLineSize = 100;
+
+  Host(pc::Memory& memory, cobolrt::DosPort& dos);
+
+  // Places the programs (the main one first) and the run-time. Returns an
+  // error message, or "" on success.
+  std::string load(std::vector<NamedObject> programs);
+  // Enters the main program with the given command line and runs it to
+  // its end; returns the process exit status.
+  int run(const std::string& command_line = "");
+
+  // Start, stop, line and return hooks write one line each here.
+  void trace_to(std::ostream* out) { trace_ = out; }
+  cobolrt::Runtime& runtime() { return runtime_; }
+
+  struct Program {
+    std::string name;
+    ObjectFile object;
+    uint16_t root = 0;        // root code segment
+    uint16_t stub = 0;        // segment of its entry code (offset 0)
+    uint16_t data_base = 0;   // where its data space bytes start
+  };
+  const std::vector<Program>& programs() const { return programs_; }
+
+private:
+  std::string place(NamedObject n, bool dynamic);
+  std::string resolve_externals();
+  Program* find(const std::string& name);
+  Program* find_or_load(const std::string& name);
+  void fill_hooks();
+  void segment_loader(pc::Regs& r);
+  void dynamic_call(pc::Regs& r);
+  void main_parameters(pc::Regs& r);
+  void trace(const std::string& line);
+
+  pc::Memory& memory_;
+  cobolrt::DosPort& dos_;
+  cobolrt::Runtime runtime_;
+  std::vector<Program> programs_;
+  uint16_t next_root_ = kFirstRootSegment;
+  uint32_t data_end_ = 0x0800;
+  uint32_t dynamic_end_ = 0;
+  uint16_t command_item_ = 0;
+  // The program and segment now in the overlay segment.
+  uint16_t overlay_root_ = 0;
+  unsigned overlay_number_ = 0;
+  std::ostream* trace_ = nullptr;
+  uint32_t dynamic_limit_ = 0;
+  uint16_t d_limit() const;
+  std::set<std::tuple<size_t, Space, uint16_t>> resolved_;  // external words already filled
+};
+
+}  // namespace toolchain
