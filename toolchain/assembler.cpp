@@ -3,6 +3,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "instruction_format.h"
@@ -75,6 +76,7 @@ public:
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     for (pass_ = 1; pass_ <= 2; ++pass_) {
       result_ = AssemblyResult{};
+      defined_this_pass_.clear();
       space_ = kRootSpace;
       for (auto& l : loc_) l = 0;
       loc_[kDataSpace] = kDataOrigin;
@@ -210,8 +212,8 @@ private:
     if (!is_name_start(name[0])) throw SyntaxError{"bad name " + name};
     for (char c : name)
       if (!is_name_char(c)) throw SyntaxError{"bad name " + name};
+    if (!defined_this_pass_.insert(name).second) throw SyntaxError{"name defined twice: " + name};
     auto [it, fresh] = symbols_.try_emplace(name, v);
-    if (pass_ == 1 && !fresh) throw SyntaxError{"name defined twice: " + name};
     if (pass_ == 2 && label && (it->second.v != v.v || it->second.data != v.data))
       throw SyntaxError{"label " + name + " moved: a size depends on a later line"};
     it->second = v;
@@ -519,6 +521,7 @@ private:
   Space space_ = kRootSpace;
   uint32_t loc_[65] = {};
   std::map<std::string, Value> symbols_;
+  std::set<std::string> defined_this_pass_;
   AssemblyResult result_;
 };
 

@@ -1,0 +1,131 @@
+// The tools as commands: cobasm, coblink and corun started as child
+// processes on files in a scratch folder, and dynamic CALL loading a
+// program from the current folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTools = std::string(KIT_BINARY_DIR) + "/toolchain/";
+
+struct Result {
+  int status;
+  std::string output;
+};
+
+// Runs a command in `dir` with no shell in between for the file names:
+// they are fixed names of this test.
+Result sh(const fs::path& dir, const std::string& command) {
+  std::string full = "cd '" + dir.string() + "' && " + command + " 2>&1";
+  FILE* p = popen(full.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+  int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string frame(const std::string& body, const std::string& name, const std::string& header = ".byte 0, 0") {
+  return ".data\n"
+         "pcb: .addr area, items, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, scratch\n"
+         "     .addr 0, ints, labels, 0\n"
+         "area: .space 16\nitems: .byte \"SUB     \"\n .space 16\nscratch: .space 32\n"
+         "ints: .word 0, 0\nlabels: .word 0\n"
+         ".code\n .program pcb, params\n" + body +
+         "\nparams: " + header + "\nid: .byte \"" + name + "\", 0, 0\n .addr 0\n";
+}
+
+class Tools : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("cobol_tools_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(Tools, AssembleLinkAndRunAsACommand) {
+  write(dir / "hello.asm", frame("trace on\n perform p, pe\n stop\np: paragraph pe, \"HELLO\"\npe: end_range\n", "HELLO "));
+  ASSERT_EQ(sh(dir, kTools + "cobasm hello.asm").status, 0);
+  ASSERT_TRUE(fs::exists(dir / "hello.obj"));
+  Result direct = sh(dir, kTools + "corun hello.obj");
+  EXPECT_EQ(direct.status, 0);
+  EXPECT_EQ(direct.output, "HELLO \r\n");
+  ASSERT_EQ(sh(dir, kTools + "coblink hello.obj").status, 0);
+  ASSERT_TRUE(fs::exists(dir / "hello.exe"));
+  EXPECT_GE(fs::file_size(dir / "hello.map"), 10u);
+  Result linked = sh(dir, "./hello.exe");
+  EXPECT_EQ(linked.status, 0);
+  EXPECT_EQ(linked.output, "HELLO \r\n");
+  std::ifstream map(dir / "hello.map");
+  std::stringstream text;
+  text << map.rdbuf();
+  EXPECT_NE(text.str().find("HELLO"), std::string::npos);
+}
+
+TEST_F(Tools, RunTimeErrorGivesANonZeroExitStatus) {
+  write(dir / "bad.asm", frame("line 120\n .word 0xA800\n", "BAD   "));
+  ASSERT_EQ(sh(dir, kTools + "cobasm bad.asm -o bad.obj").status, 0);
+  Result r = sh(dir, kTools + "corun bad.obj");
+  EXPECT_EQ(r.status, 13);
+  EXPECT_EQ(r.output, "** RUN-TIME ERR:\r\nOBJ. CODE ERROR \r\nBAD   \r\n00120\r\n");
+}
+
+TEST_F(Tools, AssemblerErrorsNameTheLine) {
+  write(dir / "typo.asm", "stop\nstopp\n");
+  Result r = sh(dir, kTools + "cobasm typo.asm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output, "typo.asm:2: unknown instruction stopp\n");
+  EXPECT_FALSE(fs::exists(dir / "typo.obj"));
+}
+
+TEST_F(Tools, DynamicCallLoadsTheProgramFromTheCurrentFolder) {
+  write(dir / "main.asm", frame("trace on\n perform p, pe\n call_dynamic 0x1000, 8\n perform p, pe\n stop\n"
+                                "p: paragraph pe, \"MAIN\"\npe: end_range\n", "MAIN  "));
+  write(dir / "sub.asm", frame("trace on\n perform p, pe\n exit\np: paragraph pe, \"IN-SUB\"\npe: end_range\n",
+                               "SUB   ", ".byte 0, 1"));
+  ASSERT_EQ(sh(dir, kTools + "cobasm main.asm").status, 0);
+  ASSERT_EQ(sh(dir, kTools + "cobasm sub.asm").status, 0);
+  Result r = sh(dir, kTools + "corun main.obj");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "MAIN\r\nIN-SUB\r\nMAIN\r\n");
+  fs::remove(dir / "sub.obj");
+  Result missing = sh(dir, kTools + "corun main.obj");
+  EXPECT_EQ(missing.status, 7);
+  EXPECT_NE(missing.output.find("CALL PARAMETERS"), std::string::npos);
+}
+
+TEST_F(Tools, LinkedProgramHoldsItsStaticallyCalledProgram) {
+  write(dir / "top.asm", frame("trace on\n call_program LOW\n stop\n", "TOP   "));
+  write(dir / "low.asm", frame("trace on\n perform p, pe\n exit\np: paragraph pe, \"LOW\"\npe: end_range\n", "LOW   ",
+                               ".byte 0, 1"));
+  ASSERT_EQ(sh(dir, kTools + "cobasm top.asm").status, 0);
+  ASSERT_EQ(sh(dir, kTools + "cobasm low.asm").status, 0);
+  ASSERT_EQ(sh(dir, kTools + "coblink -o top.exe top.obj low.obj").status, 0);
+  fs::remove(dir / "low.obj");
+  Result r = sh(dir, "./top.exe");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, "LOW \r\n");
+}
+
+TEST_F(Tools, TraceShowsStartLinesAndStop) {
+  write(dir / "t.asm", frame("line 3\n line 4\n stop\n", "T     "));
+  ASSERT_EQ(sh(dir, kTools + "cobasm t.asm").status, 0);
+  Result r = sh(dir, kTools + "corun -t t.obj");
+  EXPECT_EQ(r.output, "start T     \nline 3\nline 4\nstop\n");
+}
+
+}  // namespace
