@@ -163,9 +163,11 @@ std::vector<std::string> build_listing(std::string_view source_name,
 
   std::vector<std::string> lines;
   lines.push_back(other_line("GnuCOBOL listing of " + std::string(source_name) +
-                             " (fixed format), object " + std::string(object_name)));
+                             " (fixed format)"));
   lines.push_back(other_line("  " + std::to_string(errors.size()) + " error(s), " +
-                             std::to_string(warnings.size()) + " warning(s)"));
+                             std::to_string(warnings.size()) + " warning(s); " +
+                             std::string(object_name) +
+                             (cobc_exit_code == 0 ? " written" : " not written")));
   lines.emplace_back("");
   for (const Diagnostic& d : errors) lines.push_back(error_line(d.line, d.message));
   for (const Diagnostic& d : warnings) {
