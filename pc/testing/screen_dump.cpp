@@ -7,7 +7,7 @@
 
 #include "cp437.h"
 
-namespace pc::testing {
+namespace pc::screen_dump {
 namespace {
 
 const uint8_t* page(const Memory& memory) { return memory.data() + Memory::kVideoBase; }
@@ -83,4 +83,4 @@ std::string row_text(const Machine& machine, int row) {
                                        << line(expected, n) << "\n  actual:   " << line(actual, n);
 }
 
-} // namespace pc::testing
+} // namespace pc::screen_dump

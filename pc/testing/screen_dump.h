@@ -1,4 +1,5 @@
-// Screens as text, for tests: the 80 x 25 text page as 25 lines of glyphs
+// Screens as text, for tests (namespace pc::screen_dump, apart from
+// ::testing so that tests inside namespace pc can name both): the 80 x 25 text page as 25 lines of glyphs
 // (code page 437 shown as UTF-8) and as 25 lines of attributes (two hex
 // digits per cell), and their comparison with expected files, so that a
 // screen worth pinning is kept as a file beside the tests.
@@ -10,7 +11,7 @@
 
 #include "machine.h"
 
-namespace pc::testing {
+namespace pc::screen_dump {
 
 // 25 lines of 80 glyphs, each ended by "\n". Trailing blanks are kept, so
 // every line is the full row.
@@ -31,4 +32,4 @@ std::string row_text(const Machine& machine, int row);
 ::testing::AssertionResult matches_expected_file(const std::string& actual,
                                                  const std::string& path);
 
-} // namespace pc::testing
+} // namespace pc::screen_dump
