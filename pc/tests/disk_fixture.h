@@ -67,7 +67,7 @@ private:
 inline MachineOptions options_with_drive_e(const TempFolder& folder, std::ostream* warnings,
                                            std::string more_drives = "") {
   MachineOptions o;
-  o.environment = {"PATH=E:\\", "PROMPT=$P$G"};
+  o.environment = {"PATH=E:\\;E:\\BIN", "PROMPT=$P$G"};
   o.drives = "E=" + folder.str() + (more_drives.empty() ? "" : ";" + more_drives);
   o.warnings = warnings;
   return o;
