@@ -98,6 +98,22 @@ TEST_F(ExecTest, ProgramsAreFoundAsDosFindsThem) {
   EXPECT_EQ(run("HOSTTOOL exit 6"), 6);
 }
 
+TEST_F(ExecTest, AScriptWithTheExecuteBitRunsItselfElseAsABatchFile) {
+  // The same text twice: run by the host through its "#!" line, or read by
+  // the interpreter as a batch file when it may not be executed.
+  const std::string text = "#!" + host("BIN/CHILD.EXE") + "\n@echo as a batch file\n";
+  folder.write("HOST.BAT", text);
+  folder.write("PLAIN.BAT", text);
+  fs::permissions(folder.path() / "HOST.BAT", fs::perms::owner_all);
+  fs::permissions(folder.path() / "PLAIN.BAT", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(run("host one two"), 0);
+  EXPECT_EQ(screen(), "ARGC=3\nARG1=[" + host("HOST.BAT") + "]\nARG2=[one two]\n");
+  machine->video.clear(0x07);
+  run("plain");
+  EXPECT_NE(screen().find("as a batch file"), std::string::npos) << screen();
+  EXPECT_EQ(screen().find("ARGC"), std::string::npos) << screen();
+}
+
 TEST_F(ExecTest, AMissingProgram) {
   EXPECT_EQ(run("cobol A.cob,A.obj,A.lst"), -1);
   EXPECT_EQ(screen(), "Bad command or file name\n");

@@ -112,5 +112,27 @@ TEST_F(PrinterTest, Int21Function05AndInt17) {
   EXPECT_EQ(st.ah() & 0x01, 0x01);  // time-out: not ready
 }
 
+// Without PCDOS_LPT1 the job goes to the host's lp, found on PATH.
+TEST_F(PrinterTest, TheDefaultIsLpOnThePath) {
+  folder.write("bin/lp", "#!/bin/sh\nexec cat > \"$FAKE_LP_OUT\"\n");
+  std::filesystem::permissions(folder.path() / "bin" / "lp", std::filesystem::perms::owner_all);
+  const char* old = std::getenv("PATH");
+  std::string saved = old ? old : "";
+  setenv("FAKE_LP_OUT", (folder.path() / "spooled.txt").c_str(), 1);
+  setenv("PATH", ("/no/such/folder:" + folder.str() + "/bin:" + saved).c_str(), 1);
+  auto m = machine_for("");
+  int w = m->printer.write("to lp\f", 6);
+  int c = m->printer.close();
+  setenv("PATH", (folder.str() + "/nothing-here").c_str(), 1);
+  auto none = machine_for("");
+  int no_lp = none->printer.open();
+  setenv("PATH", saved.c_str(), 1);
+  unsetenv("FAKE_LP_OUT");
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(c, 0);
+  EXPECT_EQ(folder.read("spooled.txt"), "to lp\f");
+  EXPECT_EQ(no_lp, 21);
+}
+
 } // namespace
 } // namespace pc
