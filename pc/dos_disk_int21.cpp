@@ -20,10 +20,14 @@ bool Disk::int21(Regs& r) {
     return true;
   };
   switch (r.ah()) {
-    case 0x0E:  // select disk: AL = number of drive letters
+    case 0x0E: {  // select disk: AL = the number of drive letters (LASTDRIVE, or more)
       select_drive(r.dl());
-      r.set_al(kDrives);
+      int letters = machine_.config.lastdrive - 'A' + 1;
+      for (int d = 0; d < kDrives; ++d)
+        if (drive_exists(d) && d + 1 > letters) letters = d + 1;
+      r.set_al(uint8_t(letters));
       return true;
+    }
     case 0x19:
       r.set_al(uint8_t(current_drive()));
       return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "disk_fixture.h"
 
 namespace pc {
@@ -96,7 +98,7 @@ TEST_F(Int21Test, DrivesAndDirectories) {
   EXPECT_EQ(call(0x19).al(), 4);
   Regs r;
   r.set_dl(2);
-  EXPECT_EQ(call(0x0E, r).al(), Disk::kDrives);
+  EXPECT_EQ(call(0x0E, r).al(), std::max(machine->config.lastdrive - 'A' + 1, 5));  // E: is mapped
   EXPECT_EQ(call(0x19).al(), 2);
   r.set_dl(4);
   call(0x0E, r);
