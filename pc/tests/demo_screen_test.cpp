@@ -43,7 +43,7 @@ TEST(DemoScreen, KeyNames) {
 TEST(ScreenDump, MismatchNamesTheLine) {
   std::string path = std::string(KIT_BINARY_DIR) + "/pc/tests/screen_dump_probe.txt";
   {
-    std::ofstream out(path);
+    std::ofstream out(path, std::ios::binary);
     out << "one\ntwo\n";
   }
   EXPECT_TRUE(screen_dump::matches_expected_file("one\ntwo\n", path));
