@@ -2,6 +2,10 @@
 // character), the shift and lock states of the BIOS data area (0040:0017
 // and 0040:0018) and INT 16h.
 //
+// The Insert toggle (bit 7 of 0040:0017) is flipped by every Insert
+// keystroke that reaches the queue, whichever backend delivers it. Num Lock
+// starts on.
+//
 // A DOS key is what DOS function 07h hands a program: one character, or 0
 // followed by the scan code for an extended key. next_dos_key() gives the
 // pair at once.
@@ -67,6 +71,7 @@ public:
   void push(Keystroke k);
   void push(DosKey k);          // ch != 0: the scan code is looked up for it
   void push_text(std::string_view text);  // one keystroke per character
+  bool queued() const { return !queue_.empty(); }  // without collecting input
   uint8_t shift_state() const;            // 0040:0017
   void set_shift_state(uint8_t flags);
   uint8_t extended_shift_state() const;   // 0040:0018
@@ -76,7 +81,11 @@ public:
   void signal_break();
 
   // Program side. The waiting forms bring the screen up to date and wait
-  // for input through the machine's backend.
+  // for input through the machine's backend (machine.sync(-1) until a key
+  // is there). The forms that do not wait still collect input; after a few
+  // empty polls in a row each one waits a few milliseconds, so a program
+  // that polls in a loop does not spin the CPU. Reading the shift state
+  // (INT 16h 02h and 12h) counts as such a poll.
   bool available();                    // without waiting
   std::optional<Keystroke> peek();     // without waiting or removing
   Keystroke read();                    // waits
@@ -87,9 +96,13 @@ public:
   void flush();
 
 private:
+  bool poll_input();        // collects input; true when a keystroke is queued
+  void poll_shift_state();
+
   Machine& machine_;
   std::deque<Keystroke> queue_;
-  int idle_polls_ = 0;
+  int idle_polls_ = 0;      // empty polls in a row, up to the idle threshold
+  bool break_pending_ = false;
 };
 
 } // namespace pc

@@ -1,6 +1,12 @@
 // INT 10h over the colour text page at B800:0000 (80 x 25 cells of
 // character and attribute). The cursor position, shape and video mode are
-// kept in the BIOS data area, as the BIOS keeps them.
+// kept in the BIOS data area, as the BIOS keeps them: 0040:0049 mode (3),
+// 0040:004A columns (80), 0040:0050 the cursor of page 0 (column, row),
+// 0040:0060 the cursor shape (end line, start line), 0040:0084 rows - 1.
+// The screen starts as blanks in light grey on black (07h), the cursor at
+// 0,0 with shape 0607h.
+//
+// Only page 0 exists: functions that name a page act on page 0.
 //
 // Rows and columns are 0-based here, as the BIOS counts them; the 1-based
 // screen of the editors is the job of their own primitives, which also
@@ -8,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "regs.h"
@@ -63,7 +70,15 @@ public:
   void scroll(int top, int left, int bottom, int right, int lines, uint8_t attribute);
   void clear(uint8_t attribute);  // whole screen, cursor home
 
+  // Function 13h: count characters from segment:offset written at (row,
+  // column) as by teletype, with `attribute` (mode bit 1: each character
+  // followed by its own attribute); the cursor stays unless mode bit 0.
+  void write_string(uint8_t mode, uint8_t attribute, int row, int column, uint16_t segment,
+                    uint16_t offset, int count);
+
 private:
+  void teletype_impl(uint8_t ch, std::optional<uint8_t> attribute);
+
   Machine& machine_;
 };
 

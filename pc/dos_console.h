@@ -1,11 +1,20 @@
 // DOS character input and output: INT 21h functions 01h, 02h, 06h, 07h,
 // 08h, 09h, 0Ah, 0Bh and 0Ch, and the console device behind handles 0-2.
 // Output goes to the screen by teletype in the attribute of the cell at the
-// cursor; the bell character sounds a tone.
+// cursor; the bell character sounds a tone; a tab moves to the next
+// multiple of 8 columns.
+//
+// Ctrl-C: DOS calls the program's INT 23h handler when Ctrl-C is typed to
+// functions 01h, 08h and 0Ah (and the cooked read), or Ctrl-Break was
+// pressed before console I/O (not 06h and 07h). The handler is a native
+// routine set with set_break_handler(); it may throw to leave the program.
+// Without one, Ctrl-C is an ordinary character and the break flag stays
+// for the program to take.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +39,20 @@ public:
   // The console device as a file (handle 0 in cooked mode): one line with
   // echo, returned with CR LF; count bytes at most.
   size_t read_cooked(uint8_t* buffer, size_t count);
+  static constexpr size_t kCookedLineLength = 127;
+
+  void set_break_handler(std::function<void()> handler);
 
 private:
+  uint8_t read_raw();      // function 07h
+  uint8_t read_checked();  // function 08h
+  bool input_ready();
+  void echo(uint8_t ch);   // control characters as ^X
+  bool break_requested(uint8_t ch);
+  void run_break_handler();
+
   Machine& machine_;
+  std::function<void()> break_handler_;
   std::string pending_;  // rest of a cooked line not yet delivered
   int pending_scan_ = -1;
 };

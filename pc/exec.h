@@ -8,22 +8,29 @@
 //
 // The terminal is handed to the child in its normal mode and taken back
 // afterwards; our own programs started this way continue on the same text
-// page (the screen hand-over).
+// page (the screen hand-over): before a child starts, the page and the
+// cursor go to a temporary file named in the child's PCDOS_SCREEN; a
+// machine that starts with PCDOS_SCREEN set takes the page from it and
+// writes its own back at its end, which the parent then shows.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "regs.h"
 
 namespace pc {
 
 class Machine;
+class CommandInterpreter;
 
 class Exec {
 public:
-  explicit Exec(Machine& machine);
-  ~Exec();
+  explicit Exec(Machine& machine);  // takes the page from PCDOS_SCREEN when it is set
+  ~Exec();                          // and gives it back there
 
   bool int21(Regs& r);  // function 4Bh (load and execute), 4Dh (return code)
 
@@ -32,9 +39,32 @@ public:
   int run(std::string_view command_line);
   int last_exit_code() const { return last_exit_code_; }
 
+  // Starts one host program directly with these arguments, in the DOS
+  // current directory, with the interpreter's environment, handing the
+  // terminal and the screen over; its exit code, or -1 when it could not
+  // be started.
+  int start_program(const std::string& host_path, const std::vector<std::string>& arguments);
+
+  // The screen hand-over file. Its layout:
+  //   0  4 bytes "PCSH"          4  dword  process id of the writer
+  //   8  byte    cursor row      9  byte   cursor column
+  //  10  word    cursor shape   12  4000 bytes: the text page B800:0000
+  static constexpr const char* kScreenVariable = "PCDOS_SCREEN";
+  static constexpr size_t kScreenFileSize = 12 + 4000;
+  // Writes this machine's page to the PCDOS_SCREEN file it was started
+  // with (the destructor does it too); nothing when there is none.
+  void save_screen();
+
+  CommandInterpreter& interpreter() { return *interpreter_; }
+
 private:
   Machine& machine_;
   int last_exit_code_ = 0;
+  std::string screen_file_;  // the PCDOS_SCREEN this machine was given
+  std::unique_ptr<CommandInterpreter> interpreter_;
+
+  bool write_screen_file(const std::string& path);
+  bool read_screen_file(const std::string& path, bool only_from_others);
 };
 
 } // namespace pc

@@ -21,6 +21,7 @@ MachineOptions MachineOptions::from_host(const char* argv0) {
 
 Machine::Machine(MachineOptions opts, std::unique_ptr<Backend> backend)
     : options(std::move(opts)),
+      config(Config::load(options.config_path, warnings())),
       backend_(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()),
       dos(*this), bios(*this), video(*this), keyboard(*this), sound(*this),
       console(*this), disk(*this), printer(*this), exec(*this) {
@@ -34,6 +35,8 @@ std::ostream& Machine::warnings() const {
 }
 
 void Machine::int10(Regs& r) { video.int10(r); }
+void Machine::int1a(Regs& r) { bios.int1a(r); }
+void Machine::int20(Regs& r) { dos.int20(r); }
 void Machine::int16(Regs& r) { keyboard.int16(r); }
 
 void Machine::int21(Regs& r) {
@@ -46,6 +49,7 @@ void Machine::int21(Regs& r) {
 void Machine::sync(int timeout_ms) {
   backend_->present();
   backend_->pump(timeout_ms);
+  bios.ticks();
 }
 
 } // namespace pc

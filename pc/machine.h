@@ -75,6 +75,8 @@ public:
   void int10(Regs& r);
   void int16(Regs& r);
   void int21(Regs& r);
+  void int1a(Regs& r);
+  [[noreturn]] void int20(Regs& r);  // ends the program: throws ProgramExit
 
   // Brings the screen up to date and collects input, waiting up to
   // timeout_ms for input to arrive (0: do not wait, -1: until some arrives).

@@ -13,6 +13,11 @@ public:
   void tone(unsigned hz, double ticks);
   void beep();  // the bell character's tone
 
+  // The BIOS sounds the bell at 896 Hz (timer count 533h) for about a
+  // quarter of a second.
+  static constexpr unsigned kBellHz = 896;
+  static constexpr double kBellTicks = 4;
+
 private:
   Machine& machine_;
 };
