@@ -202,6 +202,16 @@ void ShowCompilerErrorList() {
   WaitForEnter(kPressEnter, 21, 28);
 }
 
+void OpenCentralPanel() {
+  color(1, 7);
+  for (int16_t row = 8; row <= 17; ++row) print_at(row, 20, std::string(40, ' '));
+}
+
+void CloseCentralPanel() {
+  color(7, 1);
+  E.redraw = 1;
+}
+
 void WaitForEnter(std::string_view prompt, int16_t row, int16_t column) {
   print_at(row, column, prompt);
   line_input();

@@ -64,6 +64,12 @@ void ShowCompilerErrorList();
 // what was typed is discarded.
 void WaitForEnter(std::string_view prompt, int16_t row, int16_t column);
 
+// The central panel, rows 8 to 17 and columns 20 to 59: opening it clears
+// it in blue on light grey (and leaves that colour); closing it sets the
+// editor's colours 7 / 1 and asks for a repaint of the text window.
+void OpenCentralPanel();
+void CloseCentralPanel();
+
 inline constexpr std::string_view kPressEnter = "Press Enter to continue";
 
 } // namespace quillet

@@ -23,8 +23,7 @@ struct ScreenState {
   bool wrap_pending = false;
 } screen;
 
-constexpr int kPollMs = 20;                // host wait between two key polls
-constexpr int64_t kTickWaitUs = 10'000;    // sleep step while counting ticks
+constexpr int kTickWaitMs = 10;            // step of a wait counted in timer ticks
 constexpr uint32_t kTicksPerDay = 0x1800B0;  // the BIOS count wraps at midnight
 
 pc::Video& video() { return machine().video; }
@@ -153,19 +152,18 @@ void print_at(int row, int column, std::string_view text) {
 std::string extended_key(uint8_t scan) { return std::string{'\0', char(scan)}; }
 
 std::string inkey() {
-  pc::Keyboard& keyboard = machine().keyboard;
-  if (!keyboard.available()) machine().sync(0);
-  std::optional<pc::DosKey> key = keyboard.poll_dos_key();
+  std::optional<pc::DosKey> key = machine().keyboard.poll_dos_key();
   if (!key) return "";
   if (key->extended()) return extended_key(key->scan);
   return std::string(1, char(key->ch));
 }
 
 std::string wait_key() {
+  // The keyboard's poll waits a little on the host once it has found
+  // nothing several times in a row, so this loop does not spin.
   for (;;) {
     std::string key = inkey();
     if (!key.empty()) return key;
-    machine().sync(kPollMs);
   }
 }
 
@@ -211,8 +209,14 @@ void wait_ticks(uint32_t ticks) {
     uint32_t now = timer_ticks();
     uint32_t passed = now >= start ? now - start : now + kTicksPerDay - start;
     if (passed >= ticks) return;
-    machine().sync(0);  // keeps the screen shown; typed keys stay queued
-    machine().clock().sleep_us(kTickWaitUs);
+    // Keeps the screen shown and collects typed keys, which stay queued.
+    // The backend may return at once (keys are waiting): then the time
+    // still passes here.
+    pc::Clock& clock = machine().clock();
+    int64_t before = clock.now_us();
+    machine().sync(kTickWaitMs);
+    int64_t slept = clock.now_us() - before;
+    if (slept < kTickWaitMs * 1000) clock.sleep_us(kTickWaitMs * 1000 - slept);
   }
 }
 
