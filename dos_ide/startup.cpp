@@ -96,6 +96,10 @@ void FcbCheck() {
 }
 
 int RunQuillet(std::string_view command_line) {
+  return StartUp(command_line, StartEditor, EditorAtScreenRebuild);
+}
+
+int StartUp(std::string_view command_line, EditorStart start, EditorResume rebuild) {
   // 1. The run-time: the screen in the mode it is in, the colour of DOS's
   //    prompt, no file open, an empty type-ahead left as the user made it.
   color(7, 0);
@@ -122,10 +126,10 @@ int RunQuillet(std::string_view command_line) {
               uint8_t(machine().keyboard.shift_state() | pc::shift::kInsert));
           // 6. The editor; when it returns the program ends.
           resume = ResumeAt::kScreenRebuild;
-          StartEditor(command_line);
+          start(command_line);
           return 0;
         case ResumeAt::kScreenRebuild:
-          EditorAtScreenRebuild();
+          rebuild();
           return 0;
       }
     } catch (const RuntimeError& error) {

@@ -15,6 +15,14 @@ namespace quillet {
 // until the user leaves it. Returns the program's exit code.
 int RunQuillet(std::string_view command_line);
 
+// The start-up sequence around any editor: `start` is entered once with the
+// command line; after each run-time error the editor is re-entered through
+// `rebuild`, its screen rebuild. RunQuillet gives StartEditor and
+// EditorAtScreenRebuild; tests give editors of their own.
+using EditorStart = void (*)(std::string_view command_line);
+using EditorResume = void (*)();
+int StartUp(std::string_view command_line, EditorStart start, EditorResume rebuild);
+
 // The message of the error message table for a code: the first pair whose
 // code matches, read in the table's order; "UNDEFINED ERROR" for a code
 // the table does not hold (the 999 pair that ends it).
