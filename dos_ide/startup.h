@@ -35,7 +35,9 @@ std::string ErrorMessage(int16_t code);
 // closed. The caller resumes the editor at its screen rebuild.
 void RunTimeErrorScreen(int16_t code);
 
-inline constexpr uint32_t kErrorScreenTicks = 73;  // 4 s of 18.2 ticks
+// 4 seconds of 18.2 ticks: 74 counted tick changes are at least 4 s from
+// whatever point of a tick the wait starts at.
+inline constexpr uint32_t kErrorScreenTicks = 74;
 
 // The FCB check: measures the FCB table and, when it is below its
 // threshold, shows the warning in the central panel and reads a line.
