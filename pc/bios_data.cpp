@@ -1,5 +1,7 @@
 #include "bios_data.h"
 
+#include <algorithm>
+
 #include "machine.h"
 
 namespace pc {
@@ -47,7 +49,10 @@ uint32_t BiosData::ticks() {
   int64_t in_day = now - day * kDayUs;
   if (day > last_day_) machine_.memory.write8(kSegment, kMidnight, 1);
   last_day_ = day;
-  uint32_t count = uint32_t(in_day * kTickNumerator / kTickDenominator);
+  // The timer runs a little faster than the BIOS's day of 1800B0h ticks; the
+  // last fraction of a second before midnight reads as the day's last tick.
+  uint32_t count = uint32_t(std::min<int64_t>(in_day * kTickNumerator / kTickDenominator,
+                                              kTicksPerDay - 1));
   machine_.memory.write32(kSegment, kTicks, count);
   return count;
 }

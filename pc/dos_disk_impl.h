@@ -52,9 +52,11 @@ int free_space(const std::string& path, uint64_t& free_bytes, uint64_t& total_by
 std::string default_root(int drive, bool& exists);
 // Joins a root and a name below it with the host's separator.
 std::string join(const std::string& folder, const std::string& name);
+// The name as the folder holds it, for a name that exists: the same on a
+// host that tells case apart; on Windows the case it was made with.
+std::string stored_name(const std::string& folder, const std::string& name);
 // The host's working directory.
 std::string working_directory();
-char separator();
 
 } // namespace disk_host
 

@@ -174,6 +174,7 @@ std::string working_directory() {
   return buffer;
 }
 
-char separator() { return '/'; }
+std::string stored_name(const std::string&, const std::string& name) { return name; }
+
 
 } // namespace pc::disk_host

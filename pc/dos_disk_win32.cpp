@@ -174,6 +174,14 @@ std::string working_directory() {
   return cwd;
 }
 
-char separator() { return '\\'; }
+std::string stored_name(const std::string& folder, const std::string& name) {
+  if (name.find_first_of("*?") != std::string::npos) return name;
+  WIN32_FIND_DATAA data;
+  HANDLE h = ::FindFirstFileA(join(folder, name).c_str(), &data);
+  if (h == INVALID_HANDLE_VALUE) return name;
+  ::FindClose(h);
+  return data.cFileName;
+}
+
 
 } // namespace pc::disk_host

@@ -218,7 +218,10 @@ int Disk::Impl::resolve(std::string_view path, int& drive, std::vector<std::stri
       continue;
     }
     std::string folder = host_of(drive, parts);
-    if (disk_host::stat(disk_host::join(folder, name), st) == ENOENT) {
+    int found = disk_host::stat(disk_host::join(folder, name), st);
+    if (found == 0) {
+      name = disk_host::stored_name(folder, name);
+    } else if (found == ENOENT) {
       std::vector<std::string> names;
       if (disk_host::list(folder, names) == 0) {
         std::sort(names.begin(), names.end());  // the same answer on every host

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 #include "printer_host.h"
 
@@ -91,19 +92,16 @@ int write(intptr_t fd, bool, const void* data, size_t count) {
 
 std::vector<std::string> default_command() {
   const char* path = std::getenv("PATH");
-  std::string list = path ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= list.size()) {
-    size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    std::string folder = list.substr(start, end - start);
-    if (folder.empty()) folder = ".";
-    std::string candidate = folder;
+  std::string_view rest = path ? path : "/usr/bin:/bin";
+  for (;;) {
+    size_t end = rest.find(':');
+    std::string candidate(rest.substr(0, end));
+    if (candidate.empty()) candidate.push_back('.');
     candidate.append("/lp");
     if (::access(candidate.c_str(), X_OK) == 0) return {candidate};
-    start = end + 1;
+    if (end == std::string_view::npos) return {};
+    rest.remove_prefix(end + 1);
   }
-  return {};
 }
 
 } // namespace pc::printer_host

@@ -1,0 +1,138 @@
+// LPT1 on a POSIX host: to a file, to a full device, to a missing folder,
+// and to commands started without a shell.
+#include <gtest/gtest.h>
+
+#include "disk_fixture.h"
+
+namespace pc {
+namespace {
+
+using testing::TempFolder;
+
+class PrinterTest : public ::testing::Test {
+protected:
+  std::unique_ptr<Machine> machine_for(const std::string& lpt1) {
+    MachineOptions o;
+    o.lpt1 = lpt1;
+    o.warnings = &warnings;
+    return std::make_unique<Machine>(o);
+  }
+  TempFolder folder;
+  std::ostringstream warnings;
+};
+
+TEST_F(PrinterTest, AFileGetsEachJobAtItsEnd) {
+  auto m = machine_for(folder.str() + "/lpt1.txt");
+  folder.write("lpt1.txt", "before\n");
+  ASSERT_EQ(m->printer.open(), 0);
+  ASSERT_EQ(m->printer.write("          LINE 1\r\n", 18), 0);
+  ASSERT_EQ(m->printer.put('\f'), 0);
+  ASSERT_EQ(m->printer.close(), 0);
+  EXPECT_EQ(folder.read("lpt1.txt"), "before\n          LINE 1\r\n\f");
+}
+
+TEST_F(PrinterTest, DeviceErrors) {
+  struct Case { std::string lpt1; int open_error; int write_error; int close_error; };
+  const Case cases[] = {
+      {"/dev/full", 0, 28, 0},                              // out of paper
+      {folder.str() + "/missing/lpt1.txt", 21, 21, 0},      // not ready
+      {"|no-such-printer-command-here", 21, 21, 0},         // not ready
+      {"|false", 0, -1, 31},                                // general failure at the end
+  };
+  for (const Case& c : cases) {
+    auto m = machine_for(c.lpt1);
+    EXPECT_EQ(m->printer.open(), c.open_error) << c.lpt1;
+    int w = m->printer.write("x\r\n", 3);
+    if (c.write_error >= 0) {
+      EXPECT_EQ(w, c.write_error) << c.lpt1;
+    } else {  // the command may have ended before the write
+      EXPECT_TRUE(w == 0 || w == 31) << c.lpt1 << ": " << w;
+    }
+    if (w == 0) {
+      EXPECT_EQ(m->printer.close(), c.close_error) << c.lpt1;
+    }
+  }
+}
+
+TEST_F(PrinterTest, ACommandIsFedTheJobWithoutAShell) {
+  std::string out = folder.str() + "/from-dd.txt";
+  auto m = machine_for("|dd of=" + out + " status=none");
+  ASSERT_EQ(m->printer.write("PRINTED;$(echo no)|x\r\n", 22), 0);
+  ASSERT_EQ(m->printer.close(), 0);
+  EXPECT_EQ(folder.read("from-dd.txt"), "PRINTED;$(echo no)|x\r\n");
+
+  // "|cat" prints onto this program's own output, and ends well.
+  auto cat = machine_for("|cat");
+  ASSERT_EQ(cat->printer.write("\n", 1), 0);
+  EXPECT_EQ(cat->printer.close(), 0);
+}
+
+TEST_F(PrinterTest, ACommandThatDoesNotReadGivesAGeneralFailure) {
+  auto m = machine_for("|true");
+  ASSERT_EQ(m->printer.open(), 0);
+  std::string big(1 << 20, 'x');  // more than a pipe holds: the write breaks
+  int w = m->printer.write(big.data(), big.size());
+  EXPECT_EQ(w, 31);
+}
+
+TEST_F(PrinterTest, Int21Function05AndInt17) {
+  auto m = machine_for(folder.str() + "/lpt1.txt");
+  for (char c : std::string("AB")) {
+    Regs r;
+    r.set_ah(0x05);
+    r.set_dl(uint8_t(c));
+    m->int21(r);
+    EXPECT_FALSE(r.carry());
+  }
+  Regs b;
+  b.set_ah(0x00);
+  b.set_al('C');
+  m->printer.int17(b);
+  EXPECT_EQ(b.ah(), 0x90);
+  ASSERT_EQ(m->printer.close(), 0);
+  EXPECT_EQ(folder.read("lpt1.txt"), "ABC");
+
+  auto full = machine_for("/dev/full");
+  Regs r;
+  r.set_ah(0x05);
+  r.set_dl('x');
+  full->int21(r);
+  EXPECT_TRUE(r.carry());
+  EXPECT_EQ(r.ax, 28);
+  Regs s;
+  s.set_ah(0x00);
+  s.set_al('x');
+  full->printer.int17(s);
+  EXPECT_EQ(s.ah() & 0x20, 0x20);  // out of paper
+
+  auto none = machine_for(folder.str() + "/missing/lpt1.txt");
+  Regs st;
+  st.set_ah(0x02);
+  none->printer.int17(st);
+  EXPECT_EQ(st.ah() & 0x01, 0x01);  // time-out: not ready
+}
+
+// Without PCDOS_LPT1 the job goes to the host's lp, found on PATH.
+TEST_F(PrinterTest, TheDefaultIsLpOnThePath) {
+  folder.write("bin/lp", "#!/bin/sh\nexec cat > \"$FAKE_LP_OUT\"\n");
+  std::filesystem::permissions(folder.path() / "bin" / "lp", std::filesystem::perms::owner_all);
+  const char* old = std::getenv("PATH");
+  std::string saved = old ? old : "";
+  setenv("FAKE_LP_OUT", (folder.path() / "spooled.txt").c_str(), 1);
+  setenv("PATH", ("/no/such/folder:" + folder.str() + "/bin:" + saved).c_str(), 1);
+  auto m = machine_for("");
+  int w = m->printer.write("to lp\f", 6);
+  int c = m->printer.close();
+  setenv("PATH", (folder.str() + "/nothing-here").c_str(), 1);
+  auto none = machine_for("");
+  int no_lp = none->printer.open();
+  setenv("PATH", saved.c_str(), 1);
+  unsetenv("FAKE_LP_OUT");
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(c, 0);
+  EXPECT_EQ(folder.read("spooled.txt"), "to lp\f");
+  EXPECT_EQ(no_lp, 21);
+}
+
+} // namespace
+} // namespace pc
