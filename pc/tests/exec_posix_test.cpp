@@ -215,17 +215,22 @@ TEST_F(ExecTest, ShellMetacharactersNeverRunAnything) {
 TEST_F(ExecTest, TheScreenGoesToOurOwnChildAndComesBack) {
   const std::string text = "PARENT PAGE";
   for (size_t i = 0; i < text.size(); ++i) machine->video.put(0, int(i), uint8_t(text[i]), 0x1E);
-  EXPECT_EQ(run("E:\\BIN\\CHILD screen"), 7);
+  // The hand-over file is made in TMPDIR: here, to see that none stays.
+  fs::path temporary = folder.mkdir("TMP");
+  const char* old = std::getenv("TMPDIR");
+  std::string saved = old ? old : "";
+  setenv("TMPDIR", temporary.c_str(), 1);
+  int code = run("E:\\BIN\\CHILD screen");
+  if (old) setenv("TMPDIR", saved.c_str(), 1);
+  else unsetenv("TMPDIR");
+  EXPECT_EQ(code, 7);
   EXPECT_EQ(testing::screen_row(*machine, 0), "PARENT PAGE");
   EXPECT_EQ(machine->video.attribute_at(0, 0), 0x1E);
   EXPECT_EQ(testing::screen_row(*machine, 5), "CHILD SAW: PARENT PAGE");
   EXPECT_EQ(machine->video.cursor_row(), 6);
   EXPECT_EQ(machine->video.cursor_column(), 3);
   EXPECT_EQ(screen().find("ARGC"), std::string::npos);  // the child's page replaced the caught text
-  // No hand-over file stays behind.
-  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
-    EXPECT_EQ(entry.path().filename().string().rfind("pcdos-screen-", 0), std::string::npos)
-        << entry.path();
+  EXPECT_TRUE(fs::is_empty(temporary));
 }
 
 // A backend that gives children the terminal, and notes what it was told.
