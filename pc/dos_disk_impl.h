@@ -89,6 +89,7 @@ struct Handle {
   Device device = Device::kNone;     // kNone: a host file
   std::shared_ptr<OpenFile> file;    // for kNone
   uint8_t mode = 0;                  // open_mode
+  bool print_job = false;            // opened LPT1 for output: closing hands the job on
 };
 
 // DOS date and time words from host seconds, and back.

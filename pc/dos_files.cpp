@@ -88,9 +88,10 @@ int Disk::open_path(std::string_view dos_path, int how_number, uint8_t mode, uin
     }
   if (slot < 0) return 4;
 
+  const bool creating = how == disk_host::OpenHow::kCreate || how == disk_host::OpenHow::kCreateNew;
   Handle h;
   h.open = true;
-  h.mode = mode;
+  h.mode = creating ? open_mode::kReadWrite : mode;
   h.device = disk_detail::device_of(dos_path);
   if (h.device != Device::kNone) {
     // A device's drive and folder are not looked at, but a bad drive still is.
@@ -98,22 +99,20 @@ int Disk::open_path(std::string_view dos_path, int how_number, uint8_t mode, uin
       int drive = std::toupper(uint8_t(dos_path[0])) - 'A';
       if (!drive_exists(drive)) return 15;
     }
-    if (h.device == Device::kPrinter && mode != open_mode::kRead)
+    if (h.device == Device::kPrinter && h.mode != open_mode::kRead) {
       if (int e = machine_.printer.open()) return e;
+      h.print_job = true;
+    }
   } else {
     int drive;
     std::vector<std::string> parts;
     if (int e = d.resolve(dos_path, drive, parts)) return e;
     if (parts.empty()) return 5;  // the root folder is no file
     std::string path = d.host_of(drive, parts);
-    bool read_only = false;  // the attribute given to a new file
-    if (how == disk_host::OpenHow::kCreate || how == disk_host::OpenHow::kCreateNew)
-      read_only = (mode & 0x80) != 0;
+    bool read_only = creating && (mode & 0x80) != 0;  // the attribute given to a new file
     int fd = -1;
     if (int e = disk_host::open(path, how, read_only, fd)) return d.error_for(e, drive, parts);
     h.file = std::make_shared<OpenFile>(fd);
-    if (how == disk_host::OpenHow::kCreate || how == disk_host::OpenHow::kCreateNew)
-      h.mode = open_mode::kReadWrite;
   }
   d.handles[slot] = std::move(h);
   handle = uint16_t(slot);
@@ -144,10 +143,10 @@ int Disk::close(uint16_t handle) {
   if (handle >= kHandles || !impl_->handles[handle].open) return 6;
   Handle h = std::move(impl_->handles[handle]);
   impl_->handles[handle] = Handle();
-  if (h.device == Device::kPrinter && h.mode != open_mode::kRead && handle != 4) {
+  if (h.print_job) {
     bool still_open = false;  // a duplicate keeps the print job going
     for (const Handle& o : impl_->handles)
-      if (o.open && o.device == Device::kPrinter) still_open = true;
+      if (o.open && o.print_job) still_open = true;
     if (!still_open) return machine_.printer.close();
   }
   return 0;

@@ -112,6 +112,32 @@ TEST_F(PrinterTest, Int21Function05AndInt17) {
   EXPECT_EQ(st.ah() & 0x01, 0x01);  // time-out: not ready
 }
 
+// "LPT1:" opened as a file for output is a print job: closing the handle
+// hands it to the command, which then has all of it.
+TEST_F(PrinterTest, ClosingLpt1HandsTheJobOn) {
+  std::string out = folder.str() + "/job.txt";
+  auto m = machine_for("|dd of=" + out + " status=none");
+  for (const char* name : {"LPT1:", "prn"}) {
+    uint16_t h = 0, copy = 0;
+    ASSERT_EQ(m->disk.create(name, 0, h), 0) << name;
+    ASSERT_EQ(m->disk.duplicate(h, copy), 0);
+    size_t done = 0;
+    std::string_view line = "          A\r\n\f\r\n";
+    ASSERT_EQ(m->disk.write(h, line.data(), line.size(), done), 0);
+    ASSERT_EQ(m->disk.close(h), 0);  // the copy keeps the job open
+    ASSERT_EQ(m->disk.write(copy, "more", 4, done), 0);
+    ASSERT_EQ(m->disk.close(copy), 0);
+    EXPECT_EQ(folder.read("job.txt"), "          A\r\n\f\r\nmore") << name;
+  }
+  auto failing = machine_for("|false");
+  uint16_t h = 0;
+  ASSERT_EQ(failing->disk.open("LPT1", open_mode::kWrite, h), 0);
+  size_t done = 0;
+  int w = failing->disk.write(h, "x", 1, done);
+  int c = failing->disk.close(h);
+  EXPECT_TRUE(w == 31 || c == 31) << w << " " << c;  // the failure shows, on the write or the close
+}
+
 // Without PCDOS_LPT1 the job goes to the host's lp, found on PATH.
 TEST_F(PrinterTest, TheDefaultIsLpOnThePath) {
   folder.write("bin/lp", "#!/bin/sh\nexec cat > \"$FAKE_LP_OUT\"\n");
