@@ -57,6 +57,20 @@ struct EditorState {
   std::array<std::string, kCompilerErrors + 1> compiler_error_list;
 
   int16_t fcb_check_done = 0;     // the FCB check has run in this run
+
+  // Search and replace.
+  int16_t current_line_number = 0;  // line a search starts from; the line found
+  int16_t found_column = 1;         // column of the text found
+  int16_t last_search_command = 0;  // 0 none yet, 1 search, 2 replace (Ctrl-L repeats it)
+  std::string search_text;          // the text last searched for
+  std::string replacement_text;     // the text last put in its place
+
+  // Key dispatch.
+  std::string played_text;        // copy of the macro text being played
+  int16_t tab_width = 0;          // columns of the last Tab
+
+  // Lines copied by F5, inserted by F6.
+  std::vector<std::string> copy_buffer;
 };
 
 extern EditorState E;
