@@ -25,8 +25,8 @@ void ExpandTabsOnCaretLine() {
 namespace {
 
 // Writes a sequence field into the first four columns of every line but the
-// last. Lines shorter than four characters get only as many characters as
-// they hold, so their line end and the next line stay intact.
+// last. A line shorter than four characters is padded to the full field;
+// its line end and the next line stay intact.
 LRESULT WriteSequenceFields(bool renumber) {
   const LRESULT n = SendMessageA(app.editor, EM_GETLINECOUNT, 0, 0);
   for (int16_t i = 0; i <= n - 2; ++i) {  // a 16-bit counter, as the editor's lines fit it
@@ -34,9 +34,9 @@ LRESULT WriteSequenceFields(bool renumber) {
         renumber ? wq::RenumberField(i) : std::string(wq::kRemovedNumberField);
     const LRESULT start = SendMessageA(app.editor, EM_LINEINDEX, i, 0);
     const LRESULT length = SendMessageA(app.editor, EM_LINELENGTH, start, 0);
-    const std::string text = wq::SequenceReplacement(field, static_cast<size_t>(length));
-    SendMessageA(app.editor, EM_SETSEL, start, start + static_cast<LRESULT>(text.size()));
-    SendMessageA(app.editor, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    const size_t selected = wq::SequenceSelectionLength(static_cast<size_t>(length));
+    SendMessageA(app.editor, EM_SETSEL, start, start + static_cast<LRESULT>(selected));
+    SendMessageA(app.editor, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(field.c_str()));
     SendMessageA(app.editor, EM_SETSEL, static_cast<WPARAM>(-1), 0);
     if (i == INT16_MAX) break;
   }

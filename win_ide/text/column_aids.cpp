@@ -36,8 +36,8 @@ std::string RenumberField(int line_index) {
   return std::string(4 - digits.size(), '0') + digits;
 }
 
-std::string SequenceReplacement(std::string_view field, size_t line_length) {
-  return std::string(field.substr(0, line_length < 4 ? line_length : 4));
+size_t SequenceSelectionLength(size_t line_length) {
+  return line_length < 4 ? line_length : 4;
 }
 
 }  // namespace wq

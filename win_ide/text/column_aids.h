@@ -31,10 +31,10 @@ std::string RenumberField(int line_index);
 // The field Remove numbers writes: four spaces.
 inline constexpr std::string_view kRemovedNumberField = "    ";
 
-// The text that replaces the first four characters of a line of the given
-// length with `field`. A line shorter than four characters has only its own
-// characters replaced (its line end and the following line stay intact), so
-// the result is the first `line_length` characters of the field.
-std::string SequenceReplacement(std::string_view field, size_t line_length);
+// How many characters at the start of a line of the given length the
+// sequence field replaces: four, or the whole line when it is shorter. A
+// short line is padded to the full field that way; its line end and the
+// following line stay intact.
+size_t SequenceSelectionLength(size_t line_length);
 
 }  // namespace wq

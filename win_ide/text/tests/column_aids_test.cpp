@@ -39,11 +39,11 @@ TEST(RenumberField, FourDigitsPaddedOrCut) {
   EXPECT_EQ(RenumberField(12344), "1234");
 }
 
-TEST(SequenceReplacement, ShortLinesKeepTheirLineEnd) {
-  EXPECT_EQ(SequenceReplacement("0007", 80), "0007");
-  EXPECT_EQ(SequenceReplacement("0007", 4), "0007");
-  EXPECT_EQ(SequenceReplacement("0007", 2), "00");
-  EXPECT_EQ(SequenceReplacement(kRemovedNumberField, 0), "");
+TEST(SequenceSelectionLength, FourOrTheShorterLine) {
+  EXPECT_EQ(SequenceSelectionLength(80), 4u);
+  EXPECT_EQ(SequenceSelectionLength(4), 4u);
+  EXPECT_EQ(SequenceSelectionLength(2), 2u);
+  EXPECT_EQ(SequenceSelectionLength(0), 0u);
 }
 
 }  // namespace
