@@ -71,6 +71,14 @@ bool ReadDocument(const char* path) {
 }
 
 bool WriteDocument(const char* path) {
+  // A file that exists must be writable (not read-only, not locked) before
+  // anything is written beside it.
+  if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) {
+    HANDLE target = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (target == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(target);
+  }
   const std::string bytes = wq::DocumentBytesFromText(EditorText());
   char temporary[MAX_PATH];
   if (!GetTempFileNameA(FolderOf(path).c_str(), "wq", 0, temporary)) return false;

@@ -42,9 +42,10 @@ INT_PTR WINAPI NoDialog(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM) { return 0; }
 
 // Under Wine, windows the X11 driver hands to a window manager wait up to
 // two seconds for it when they are hidden or destroyed; the test X server
-// has none. This program's windows are therefore left unmanaged (an
-// application default of this program in the test prefix only), set before
-// the first window makes Wine read it.
+// has none. This program's windows are therefore left unmanaged: an
+// application default of this program in the test prefix only. Wine reads it
+// when a process starts, so it holds from the next run on; CTest's discovery
+// run of the program comes first.
 struct UnmanagedWindowsUnderWine {
   UnmanagedWindowsUnderWine() {
     if (!GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")) return;
