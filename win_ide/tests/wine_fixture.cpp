@@ -97,6 +97,9 @@ void WinQuilletTest::SetUp() {
   folder_ = std::string(temp) + "wqtest-" + std::to_string(GetCurrentProcessId()) +
             "-" + std::to_string(++counter) + "\\";
   ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+  char comspec[MAX_PATH] = "";
+  GetEnvironmentVariableA("COMSPEC", comspec, sizeof comspec);
+  comspec_ = comspec;
   ASSERT_TRUE(SetCurrentDirectoryA(folder_.c_str()));
 }
 
@@ -108,6 +111,7 @@ void WinQuilletTest::TearDown() {
   if (app.errors_window && IsWindow(app.errors_window)) DestroyWindow(app.errors_window);
   Pump();
   SetCurrentDirectoryA(previous_folder_.c_str());
+  SetEnvironmentVariableA("COMSPEC", comspec_.c_str());
   RemoveTree(folder_);
 }
 

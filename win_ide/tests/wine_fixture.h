@@ -57,6 +57,7 @@ class WinQuilletTest : public ::testing::Test {
 
  private:
   std::string previous_folder_;
+  std::string comspec_;  // tests may point COMSPEC elsewhere
 };
 
 // Boxes' texts, for compact checks.
