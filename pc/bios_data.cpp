@@ -22,7 +22,6 @@ BiosData::BiosData(Machine& machine) : machine_(machine) {
   m.write8(kSegment, kEquipment + 1, 0x40);   // one printer port
   set_diskette_drives(1);
   m.write16(kSegment, kMemorySize, 640);
-  if (machine_.config.numlock) m.write8(kSegment, kKeyboardFlags, 0x20);
   m.write8(kSegment, kVideoMode, 3);
   m.write16(kSegment, kColumns, 80);
   m.write16(kSegment, kPageSize, 0x1000);

@@ -1,6 +1,8 @@
 // The program's environment block: "NAME=value" strings, each ended by a
 // 0 byte, an empty string that ends them, then the word 0001h and the
 // program's own path (DOS 3 and later). The block holds at most 32 KiB.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "dos_kernel.h"

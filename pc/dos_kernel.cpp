@@ -5,6 +5,8 @@
 #include "dos_kernel.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cstring>
 
 #include "machine.h"
