@@ -1,0 +1,248 @@
+// The terminal backend in a real terminal: pcdemo runs in a tmux pane of a
+// private tmux server; keys go in through tmux and the screen comes back
+// through capture-pane.
+#include "terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Runs a program (no shell) and returns its standard output; exit status
+// in *status. The output goes through a file, not a pipe: the tmux server
+// that a client starts keeps the client's descriptors open.
+std::string run(const std::vector<std::string>& args, int* status = nullptr) {
+  char path[] = "/tmp/kit-pc-tmux-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd < 0) return "";
+  unlink(path);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fd, 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int st = -1;
+  if (rc == 0) waitpid(pid, &st, 0);
+  if (status) *status = rc == 0 && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  std::string text;
+  char buf[4096];
+  ssize_t n;
+  lseek(fd, 0, SEEK_SET);
+  while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
+  close(fd);
+  return text;
+}
+
+bool have_tmux() {
+  int status = -1;
+  run({"tmux", "-V"}, &status);
+  return status == 0;
+}
+
+std::string line_of(const std::string& text, int n) {
+  size_t start = 0;
+  for (int i = 0; i < n; ++i) {
+    start = text.find('\n', start);
+    if (start == std::string::npos) return "";
+    ++start;
+  }
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+// A private tmux server with one session.
+class Tmux {
+public:
+  Tmux() {
+    static int count = 0;
+    socket_ = "kit-pc-" + std::to_string(getpid()) + "-" + std::to_string(++count);
+  }
+  ~Tmux() { tmux({"kill-server"}); }
+
+  std::string tmux(std::vector<std::string> args, int* status = nullptr) {
+    args.insert(args.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
+    return run(args, status);
+  }
+  bool start(const std::string& program, int columns, int rows) {
+    int status = -1;
+    tmux({"new-session", "-d", "-s", "t", "-x", std::to_string(columns), "-y",
+          std::to_string(rows), program}, &status);
+    tmux({"set-option", "-t", "t", "remain-on-exit", "on"});
+    return status == 0;
+  }
+  void send(const std::string& key) { tmux({"send-keys", "-t", "t", key}); }
+  std::string screen() { return tmux({"capture-pane", "-p", "-t", "t"}); }
+  std::string screen_with_colours() { return tmux({"capture-pane", "-p", "-e", "-t", "t"}); }
+  std::string format(const std::string& f) {
+    std::string s = tmux({"display-message", "-p", "-t", "t", f});
+    while (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+  }
+  // Waits (up to 10 s) until the screen satisfies the condition.
+  bool wait_for(const std::function<bool(const std::string&)>& ok, std::string* last = nullptr) {
+    std::string s;
+    for (int i = 0; i < 200; ++i) {
+      s = screen();
+      if (ok(s)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (last) *last = s;
+    return ok(s);
+  }
+  bool wait_for_text(const std::string& text, std::string* last = nullptr) {
+    return wait_for([&](const std::string& s) { return s.find(text) != std::string::npos; }, last);
+  }
+  bool wait_until_dead() {
+    for (int i = 0; i < 200; ++i) {
+      if (format("#{pane_dead}") == "1") return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+private:
+  std::string socket_;
+};
+
+const std::string kDemo = std::string(KIT_BINARY_DIR) + "/pc/pcdemo";
+const char* kTitle = "pcdemo: code page 437, colours and keys";
+
+class TerminalInTmux : public testing::Test {
+protected:
+  void SetUp() override {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    ASSERT_EQ(access(kDemo.c_str(), X_OK), 0) << kDemo << " is not built";
+  }
+  Tmux tmux;
+};
+
+TEST_F(TerminalInTmux, KeysBecomeTheirDosKeys) {
+  ASSERT_TRUE(tmux.start(kDemo, 100, 30));
+  std::string screen;
+  ASSERT_TRUE(tmux.wait_for_text(kTitle, &screen)) << screen;
+  struct Case { const char* tmux_key; const char* name; const char* dos_key; };
+  const Case cases[] = {
+      {"F1", "F1", "00 3B"},           {"S-F3", "Shift-F3", "00 56"},
+      {"C-F10", "Ctrl-F10", "00 67"},  {"M-F8", "Alt-F8", "00 6F"},
+      {"Up", "Up", "00 48"},           {"Down", "Down", "00 50"},
+      {"Left", "Left", "00 4B"},       {"Right", "Right", "00 4D"},
+      {"C-PPage", "Ctrl-PgUp", "00 84"}, {"C-NPage", "Ctrl-PgDn", "00 76"},
+      {"DC", "Del", "00 53"},          {"IC", "Ins", "00 52"},
+      {"Home", "Home", "00 47"},       {"End", "End", "00 4F"},
+      {"PPage", "PgUp", "00 49"},      {"a", "'a'", "61"},
+      {"M-y", "Alt-Y", "00 15"},       {"C-n", "Ctrl-N", "0E"},
+      {"Tab", "Tab", "09"},            {"Enter", "Enter", "0D"},
+  };
+  for (const Case& c : cases) {
+    tmux.send(c.tmux_key);
+    std::string name = c.name;
+    name.resize(16, ' ');
+    std::string expected = "Key: " + name + "DOS key " + c.dos_key;
+    EXPECT_TRUE(tmux.wait_for_text(expected, &screen))
+        << c.tmux_key << ": expected \"" << expected << "\", row 22 is \"" << line_of(screen, 22)
+        << "\"";
+  }
+  // The Insert key flipped the Insert toggle of the shift byte.
+  EXPECT_NE(line_of(screen, 22).find("Ins"), std::string::npos) << line_of(screen, 22);
+  // Esc leaves (its exit status is checked where the pane's shell reports it).
+  tmux.send("Escape");
+  EXPECT_TRUE(tmux.wait_until_dead());
+}
+
+TEST_F(TerminalInTmux, BoxCharactersAndColoursComeOutRight) {
+  ASSERT_TRUE(tmux.start(kDemo, 100, 30));
+  std::string screen;
+  ASSERT_TRUE(tmux.wait_for_text(kTitle, &screen)) << screen;
+  EXPECT_EQ(line_of(screen, 2).rfind(" ╔═ Code page 437 ═══", 0), 0u) << line_of(screen, 2);
+  EXPECT_EQ(line_of(screen, 3).rfind(" ║   0 1 2 3 4 5 6 7 8 9 A B C D E F  ║", 0), 0u)
+      << line_of(screen, 3);
+  EXPECT_EQ(line_of(screen, 20).rfind(" ╚════════════════════════════════════╝", 0), 0u)
+      << line_of(screen, 20);
+  EXPECT_NE(line_of(screen, 15).find("B ░ ▒ ▓ │ ┤ ╡ ╢ ╖ ╕ ╣ ║ ╗ ╝ ╜ ╛ ┐"), std::string::npos);
+  EXPECT_NE(line_of(screen, 4).find("0   ☺ ☻ ♥ ♦ ♣ ♠ • ◘ ○ ◙ ♂ ♀ ♪ ♫ ☼"), std::string::npos);
+  EXPECT_NE(line_of(screen, 11).find("7 p q r s t u v w x y z { | } ~ ⌂"), std::string::npos);
+
+  std::string colours = tmux.screen_with_colours();
+  struct Case { int row; const char* sgr; const char* what; };
+  const Case cases[] = {
+      {0, "\x1b[44m", "title on blue"},
+      {2, "\x1b[96m╔", "box in light cyan"},
+      {3, "\x1b[30m████", "colour 0 black"},
+      {4, "\x1b[34m████", "colour 1 blue"},
+      {7, "\x1b[31m████", "colour 4 red"},
+      {9, "\x1b[33m████", "colour 6 brown"},
+      {11, "\x1b[90m████", "colour 8 dark grey"},
+      {17, "\x1b[93m████", "colour 14 yellow"},
+      {18, "\x1b[97m████", "colour 15 white"},
+      {4, "\x1b[44m  back", "background 1 blue"},
+      {7, "\x1b[41m  back", "background 4 red"},
+      {11, "\x1b[5m", "blink"},
+  };
+  for (const Case& c : cases)
+    EXPECT_NE(line_of(colours, c.row).find(c.sgr), std::string::npos)
+        << c.what << " in row " << c.row << ": " << testing::PrintToString(line_of(colours, c.row));
+}
+
+TEST_F(TerminalInTmux, SmallTerminalGetsAMessageUntilItGrows) {
+  ASSERT_TRUE(tmux.start(kDemo, 60, 20));
+  std::string screen;
+  EXPECT_TRUE(tmux.wait_for_text("Terminal too small: 80 x 25 needed, 60 x 20 here", &screen))
+      << screen;
+  EXPECT_EQ(screen.find(kTitle), std::string::npos);
+  tmux.tmux({"resize-window", "-t", "t", "-x", "100", "-y", "30"});
+  EXPECT_TRUE(tmux.wait_for_text(kTitle, &screen)) << screen;
+  EXPECT_EQ(screen.find("Terminal too small"), std::string::npos);
+  EXPECT_NE(line_of(screen, 2).find("╔═ Code page 437"), std::string::npos);
+}
+
+// The pane's shell reports on the terminal once pcdemo has ended: stty
+// prints the modes that differ from sane ones (raw mode would show
+// -icanon -echo), and the status tells a re-raised signal.
+TEST_F(TerminalInTmux, TerminalIsRestoredOnExitAndOnSigterm) {
+  for (bool by_signal : {false, true}) {
+    const char* how = by_signal ? "SIGTERM" : "Esc";
+    Tmux t;
+    ASSERT_TRUE(t.start("'" + kDemo + "'; echo \"pcdemo ended $?\"; stty; sleep 60", 100, 30));
+    std::string screen;
+    ASSERT_TRUE(t.wait_for_text(kTitle, &screen)) << screen;
+    EXPECT_EQ(t.format("#{alternate_on}"), "1");
+    if (by_signal) {
+      std::string shell = t.format("#{pane_pid}");
+      std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+      long demo = 0;
+      ASSERT_TRUE(children >> demo) << "no child of the pane's shell";
+      kill(pid_t(demo), SIGTERM);
+    } else {
+      t.send("Escape");
+    }
+    ASSERT_TRUE(t.wait_for_text("pcdemo ended", &screen)) << how << "\n" << screen;
+    EXPECT_NE(screen.find(by_signal ? "pcdemo ended 143" : "pcdemo ended 0"), std::string::npos)
+        << how << "\n" << screen;
+    EXPECT_TRUE(t.wait_for_text("speed", &screen)) << screen;
+    for (const char* raw_flag : {"-icanon", "-echo ", "-isig", "-opost"})
+      EXPECT_EQ(screen.find(raw_flag), std::string::npos) << how << ": " << raw_flag << "\n" << screen;
+    EXPECT_EQ(t.format("#{alternate_on}"), "0") << how;
+    EXPECT_EQ(t.format("#{cursor_flag}"), "1") << how;
+  }
+}
+
+} // namespace
