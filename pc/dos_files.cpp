@@ -171,7 +171,7 @@ int Disk::read(uint16_t handle, void* buffer, size_t count, size_t& done) {
     case Device::kNone: break;
   }
   int e = disk_host::read(h.file->fd, buffer, count, done);
-  return e ? (e == EIO ? 30 : dos_error_from_host(e)) : 0;
+  return dos_error_from_host(e);
 }
 
 int Disk::write(uint16_t handle, const void* buffer, size_t count, size_t& done) {
@@ -202,8 +202,7 @@ int Disk::write(uint16_t handle, const void* buffer, size_t count, size_t& done)
   }
   int e = disk_host::write(h.file->fd, buffer, count, done);
   if (e == ENOSPC) return 0;  // a full disk: DOS reports the short count, not an error
-  if (e == EIO) return 29;
-  return e ? dos_error_from_host(e) : 0;
+  return dos_error_from_host(e);
 }
 
 int Disk::seek(uint16_t handle, int64_t offset, int whence, uint32_t& position) {
