@@ -289,6 +289,25 @@ int Disk::rename(std::string_view from, std::string_view to) {
   return dos_error_from_host(e);
 }
 
+int Disk::replace(std::string_view from, std::string_view to) {
+  if (from.empty() || to.empty()) return 2;
+  if (disk_detail::device_of(from) != Device::kNone || disk_detail::device_of(to) != Device::kNone)
+    return 5;
+  int d1, d2;
+  std::vector<std::string> p1, p2;
+  if (int e = impl_->resolve(from, d1, p1)) return e;
+  if (int e = impl_->resolve(to, d2, p2)) return e == 15 || e == 21 ? 17 : e;
+  if (d1 != d2) return 17;
+  std::string a = impl_->host_of(d1, p1), b = impl_->host_of(d2, p2);
+  disk_host::Stat st;
+  if (int e = disk_host::stat(a, st)) return impl_->error_for(e, d1, p1);
+  if (st.is_directory) return 5;
+  if (disk_host::stat(b, st) == 0 && (st.is_directory || !st.writable)) return 5;
+  int e = disk_host::replace(a, b);
+  if (e == ENOENT) return impl_->error_for(e, d2, p2) == 3 ? 3 : 2;
+  return dos_error_from_host(e);
+}
+
 int Disk::get_attributes(std::string_view dos_path, uint8_t& attributes) {
   if (disk_detail::device_of(dos_path) != Device::kNone) {
     attributes = 0;
