@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "backend_headless.h"
+
 namespace toolchain {
 
 namespace {
@@ -29,18 +31,26 @@ void MachinePort::run_break_handler() {
   if (far_call_) far_call_(v.segment, v.offset);
 }
 
+// What the program wrote is shown at once: it may compute for long before
+// it next waits for a key. On a terminal the keys typed meanwhile are
+// collected too (a Ctrl-Break among them); a headless machine's script is
+// played only when the program reads.
+void MachinePort::show() {
+  if (stream_mode()) return;
+  if (dynamic_cast<pc::HeadlessBackend*>(&machine_.backend())) machine_.backend().present();
+  else machine_.sync(0);
+}
+
 void MachinePort::int21(pc::Regs& r) {
   if (stream_mode() && stream_console(r)) return;
-  machine_.int21(r);
-  // What the program wrote is shown at once: it may compute for long
-  // before it next waits for a key.
   const uint8_t f = r.ah();
-  if (!stream_mode() && (f == 0x02 || f == 0x06 || f == 0x09 || f == 0x40)) machine_.sync(0);
+  machine_.int21(r);
+  if (f == 0x02 || f == 0x06 || f == 0x09 || f == 0x40) show();
 }
 
 void MachinePort::int10(pc::Regs& r) {
   machine_.int10(r);
-  if (!stream_mode()) machine_.sync(0);
+  show();
 }
 
 int MachinePort::stream_input() {

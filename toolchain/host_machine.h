@@ -44,6 +44,7 @@ public:
   void set_far_call(FarCall call) { far_call_ = std::move(call); }
 
 private:
+  void show();
   void install_break_handler();
   void run_break_handler();
   bool stream_console(pc::Regs& r);
