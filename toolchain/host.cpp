@@ -42,7 +42,7 @@ std::string Host::place(NamedObject n, bool dynamic) {
   uint32_t limit = dynamic ? uint32_t(d_limit()) : 0xF000;
   if (base + o.data.size() > limit) return n.name + ": the data space is full";
   uint32_t paragraphs = uint32_t((o.code.size() + 15) / 16);
-  if (next_root_ + paragraphs > at(kRootLimit)) return n.name + ": no room for the code";
+  if (next_root_ + paragraphs > at(scratch_)) return n.name + ": no room for the code";
   const uint16_t delta = uint16_t(base - kDataOrigin);
   for (const Relocation& r : o.relocations) {
     std::vector<uint8_t>* s = o.space(r.space);
@@ -96,10 +96,10 @@ Host::Program* Host::find_or_load(const std::string& name) {
   if (Program* p = find(name)) return p;
   // NAME.OBJ from the current folder, read through DOS.
   std::string file = name + ".OBJ";
-  memory_.write_asciiz(at(kScratchSegment), 0, file);
+  memory_.write_asciiz(at(scratch_), 0, file);
   pc::Regs r;
   r.ax = 0x3D00;
-  r.ds = at(kScratchSegment);
+  r.ds = at(scratch_);
   r.dx = 0;
   dos_.int21(r);
   if (r.carry()) return nullptr;
@@ -110,13 +110,13 @@ Host::Program* Host::find_or_load(const std::string& name) {
     q.ax = 0x3F00;
     q.bx = handle;
     q.cx = 0x8000;
-    q.ds = at(kScratchSegment);
+    q.ds = at(scratch_);
     q.dx = 0;
     dos_.int21(q);
     if (q.carry() || q.ax == 0) break;
     const size_t end = bytes.size();
     bytes.resize(end + q.ax);
-    memory_.read_block(at(kScratchSegment), 0, bytes.data() + end, q.ax);
+    memory_.read_block(at(scratch_), 0, bytes.data() + end, q.ax);
     if (bytes.size() > 0x40000) break;
   }
   pc::Regs c;
@@ -139,13 +139,23 @@ std::string Host::take_memory() {
   q.ax = 0x6200;
   dos_.int21(q);
   psp_ = q.bx;
-  pc::Regs g;
-  g.ax = 0x4A00;
-  g.es = psp_;
-  g.bx = kBlockParagraphs;
-  dos_.int21(g);
+  auto grow = [&](uint16_t paragraphs) {
+    pc::Regs g;
+    g.ax = 0x4A00;
+    g.es = psp_;
+    g.bx = paragraphs;
+    dos_.int21(g);
+    return g;
+  };
+  block_ = kBlockParagraphs;
+  pc::Regs g = grow(block_);
+  if (g.carry() && g.ax == 8 && g.bx >= kMinimumParagraphs) {
+    block_ = g.bx;
+    g = grow(block_);
+  }
   if (g.carry()) return "not enough memory";
-  memory_.write16(psp_, 2, uint16_t(psp_ + kBlockParagraphs));
+  memory_.write16(psp_, 2, uint16_t(psp_ + block_));
+  scratch_ = uint16_t(block_ - kScratchParagraphs);
   next_root_ = at(kFirstRootSegment);
   return "";
 }

@@ -3,13 +3,15 @@
 // a program can reach, and enters the main program.
 //
 // Memory, in paragraphs from the PSP, as a loader lays out its program:
-// the PSP's block is grown (INT 21h 4Ah) to kBlockParagraphs and the
-// memory top at PSP:0002 set to its end.
+// the PSP's block is grown (INT 21h 4Ah) to kBlockParagraphs, or as far as
+// it can grow when that is not free (but at least kMinimumParagraphs), and
+// the memory top at PSP:0002 set to its end.
 //   +0000  PSP                      +0010  stack (SS, 64 KiB)
 //   +1100  run-time data segment, the data space of every program
 //   +2100  entry code of the programs (16 bytes each)
 //   +2200  overlay segment (64 KiB)  +3200  root code segments, upward
-//   +7F00  scratch buffer for files read by dynamic CALL (32 KiB)
+//   +7F00  scratch buffer for files read by dynamic CALL (32 KiB), the
+//          block's last 32 KiB when it is smaller
 // Program data lies in the data space from 0x0800 in load order; a room of
 // kDynamicRoom bytes after it takes the data of programs loaded by
 // dynamic CALL.
@@ -36,9 +38,9 @@ public:
   static constexpr uint16_t kStubSegment = 0x2100;
   static constexpr uint16_t kOverlaySegment = 0x2200;
   static constexpr uint16_t kFirstRootSegment = 0x3200;
-  static constexpr uint16_t kRootLimit = 0x7F00;
-  static constexpr uint16_t kScratchSegment = 0x7F00;
+  static constexpr uint16_t kScratchParagraphs = 0x0800;
   static constexpr uint16_t kBlockParagraphs = 0x8700;
+  static constexpr uint16_t kMinimumParagraphs = kFirstRootSegment + 0x0100 + kScratchParagraphs;
   static constexpr uint16_t kDynamicRoom = 0x2000;
   // The main program's USING item: a big-endian length and the command line.
   static constexpr uint16_t kCommandLineSize = 100;
@@ -69,6 +71,7 @@ public:
   };
   const std::vector<Program>& programs() const { return programs_; }
   uint16_t psp() const { return psp_; }
+  uint16_t block_paragraphs() const { return block_; }
 
 private:
   std::string place(NamedObject n, bool dynamic);
@@ -89,6 +92,8 @@ private:
   cobolrt::Runtime runtime_;
   std::vector<Program> programs_;
   uint16_t psp_ = 0;
+  uint16_t block_ = 0;     // size of the program's block
+  uint16_t scratch_ = 0;   // paragraph of the scratch buffer, from the PSP
   uint16_t next_root_ = 0;
   uint32_t data_end_ = 0x0800;
   uint32_t dynamic_end_ = 0;

@@ -108,20 +108,57 @@ TEST(HostOnMachine, RunTimeErrorReportsOnThePageAndExitsNonZero) {
   EXPECT_TRUE(page_has(machine, "00120"));
 }
 
+// As a loader does: the PSP's block grows to the layout's size, or as far
+// as the memory after it allows, and the memory top names its end; too
+// little memory is refused with a message.
 TEST(HostOnMachine, TheProgramsBlockIsGrownAndTheMemoryTopSet) {
-  pc::Machine machine(pc::MachineOptions{});
-  toolchain::MachinePort port(machine);
-  toolchain::Host host(port);
-  toolchain::AssemblyResult a = toolchain::assemble(frame("stop\n", "TOP   "), "test");
-  ASSERT_EQ(host.load({{"TOP", std::move(a.object)}}), "");
-  const uint16_t psp = machine.dos.psp_segment();
-  EXPECT_EQ(host.psp(), psp);
-  EXPECT_EQ(machine.memory.read16(psp, 2), psp + toolchain::Host::kBlockParagraphs);
-  // The MCB before the PSP now spans the grown block.
-  EXPECT_EQ(machine.memory.read16(uint16_t(psp - 1), 3), toolchain::Host::kBlockParagraphs);
-  // Everything the host placed lies inside it.
-  EXPECT_GT(host.runtime().data_segment(), psp);
-  EXPECT_LT(host.programs().front().root, psp + toolchain::Host::kBlockParagraphs);
+  using toolchain::Host;
+  struct Case {
+    int room;      // paragraphs left free after the PSP's block; -1: all
+    int granted;   // the block's size afterwards; 0: refused
+  };
+  const Case cases[] = {
+      {-1, Host::kBlockParagraphs},
+      {0x5000, 0x5000},
+      {Host::kMinimumParagraphs, Host::kMinimumParagraphs},
+      {Host::kMinimumParagraphs - 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    pc::Machine machine(pc::MachineOptions{});
+    const uint16_t psp = machine.dos.psp_segment();
+    if (c.room >= 0) {
+      // A spacer right after the PSP's block, a block held past it, the
+      // spacer freed again: the PSP's block can grow over the spacer only.
+      uint16_t spacer = 0, held = 0, largest = 0;
+      ASSERT_EQ(machine.dos.allocate(uint16_t(c.room - pc::DosKernel::kPspParagraphs - 1), spacer, largest), 0);
+      ASSERT_EQ(machine.dos.allocate(0x100, held, largest), 0);
+      ASSERT_EQ(machine.dos.release(spacer), 0);
+    }
+    toolchain::MachinePort port(machine);
+    Host host(port);
+    toolchain::AssemblyResult a = toolchain::assemble(frame("trace on\n perform p, pe\n stop\np: paragraph pe, \"TOP\"\npe: end_range\n", "TOP   "), "test");
+    const std::string e = host.load({{"TOP", std::move(a.object)}});
+    if (c.granted == 0) {
+      EXPECT_EQ(e, "not enough memory");
+      continue;
+    }
+    ASSERT_EQ(e, "");
+    EXPECT_EQ(host.psp(), psp);
+    EXPECT_EQ(host.block_paragraphs(), c.granted);
+    EXPECT_EQ(machine.memory.read16(psp, 2), psp + c.granted);
+    // The MCB before the PSP now spans the grown block.
+    EXPECT_EQ(machine.memory.read16(uint16_t(psp - 1), 3), c.granted);
+    EXPECT_GT(host.runtime().data_segment(), psp);
+    EXPECT_LT(host.programs().front().root, psp + c.granted);
+    try {
+      host.run();
+      ADD_FAILURE() << "STOP RUN ends through DOS";
+    } catch (const pc::ProgramExit& exit) {
+      EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_TRUE(page_has(machine, "TOP"));
+  }
 }
 
 // Ctrl-C or Ctrl-Break during an ACCEPT's line input (DOS function 0Ah,
@@ -174,6 +211,38 @@ TEST(HostOnMachine, CtrlCAtAcceptEndsTheRunThroughStopRun) {
       EXPECT_EQ(r.trace, (std::vector<std::string>{"start ACCEPT", "line 1", "line 2", "stop"}));
       EXPECT_EQ(accepted, "\x02" "AB");
     }
+  }
+}
+
+// Key input without echo (DOS function 07h, as ACCEPT reads keys): from
+// the machine's keyboard on the screen, from standard input in a pipeline.
+TEST(HostOnMachine, KeysAreReadThroughDosFunction07) {
+  auto read07 = [](toolchain::MachinePort& port) {
+    pc::Regs q;
+    q.ax = 0x0700;
+    port.int21(q);
+    return int(q.al());
+  };
+  {
+    pc::Machine machine(pc::MachineOptions{});
+    toolchain::MachinePort port(machine);
+    auto& keys = pc::HeadlessBackend::of(machine);
+    keys.type("x");
+    keys.press_extended(0x3B);  // F1
+    EXPECT_EQ(read07(port), 'x');
+    EXPECT_EQ(read07(port), 0);
+    EXPECT_EQ(read07(port), 0x3B);
+    EXPECT_EQ(row_text(machine, machine.video.cursor_row()), "") << "no echo";
+  }
+  {
+    pc::Machine machine(pc::MachineOptions{});
+    std::ostringstream out;
+    std::istringstream in("y\n");
+    toolchain::MachinePort port(machine, out, in);
+    EXPECT_EQ(read07(port), 'y');
+    EXPECT_EQ(read07(port), '\r');
+    EXPECT_EQ(read07(port), 0x1A) << "end of input reads as Ctrl-Z";
+    EXPECT_EQ(out.str(), "");
   }
 }
 
