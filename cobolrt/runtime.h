@@ -24,8 +24,8 @@
 
 namespace cobolrt {
 
-// What the module needs of DOS and the BIOS: the software interrupts. A
-// pc::Machine serves them; so can a host's own adapter.
+// What the module needs of DOS and the BIOS: the software interrupts. The
+// host serves them from its pc::Machine (toolchain/host_machine.h).
 class DosPort {
 public:
   virtual ~DosPort() = default;
@@ -33,8 +33,10 @@ public:
   virtual void int10(pc::Regs& r) = 0;
 };
 
-// Thrown when the process ends through DOS termination; status is the
-// process exit status (0 after STOP RUN, the error number after a report).
+// Thrown when DOS termination (function 4Ch) returns to the module, which
+// a port that ends the process by itself (the emulated DOS throws
+// pc::ProgramExit) never does; status is the process exit status (0 after
+// STOP RUN, the error number after a report).
 struct ProgramEnd {
   int status;
 };

@@ -1,11 +1,18 @@
 // corun FILE [ARGUMENTS]: runs an object file or a linked program. A linked
 // NAME.exe is this program with the image appended, so it runs by itself:
 // its arguments become the program's command line.
+//
+// The program runs on one emulated PC. On a terminal (standard input and
+// output both terminals) its console is the emulated screen; otherwise
+// console output is plain text on standard output and console input comes
+// from standard input.
 #include <iostream>
 
 #include "host.h"
-#include "host_dos.h"
+#include "host_machine.h"
+#include "machine.h"
 #include "program_image.h"
+#include "terminal.h"
 
 namespace {
 
@@ -14,15 +21,32 @@ std::string self_path(const char* argv0) {
   return toolchain::read_file("/proc/self/exe", ignored) ? "/proc/self/exe" : argv0;
 }
 
-int run(std::vector<toolchain::NamedObject> programs, const std::string& command_line, bool trace) {
-  static pc::Memory memory;
-  toolchain::HostDos dos(memory, std::cout, std::cin);
-  toolchain::Host host(memory, dos);
+int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const std::string& command_line,
+        bool trace) {
+  pc::MachineOptions options = pc::MachineOptions::from_host(argv0);
+  std::unique_ptr<pc::Backend> terminal = pc::MakeTerminalBackend();
+  if (!terminal) {
+    // Without the screen there is no page to hand over: what the program
+    // writes goes to standard output, where a parent collects it.
+    const std::string key = std::string(pc::Exec::kScreenVariable) + "=";
+    std::erase_if(options.environment, [&](const std::string& e) { return e.rfind(key, 0) == 0; });
+  }
+  const bool screen = terminal != nullptr;
+  pc::Machine machine(std::move(options), std::move(terminal));
+  std::unique_ptr<toolchain::MachinePort> port =
+      screen ? std::make_unique<toolchain::MachinePort>(machine)
+             : std::make_unique<toolchain::MachinePort>(machine, std::cout, std::cin);
+  toolchain::Host host(*port);
   if (trace) host.trace_to(&std::cerr);
   std::string e = host.load(std::move(programs));
   if (!e.empty()) { std::cerr << "corun: " << e << "\n"; return 2; }
-  dos.set_command_tail(command_line.empty() ? "" : " " + command_line);
-  int status = host.run(command_line);
+  machine.dos.set_command_tail(command_line);
+  int status;
+  try {
+    status = host.run(command_line);
+  } catch (const pc::ProgramExit& exit) {
+    status = exit.code;
+  }
   std::cout.flush();
   return status;
 }
@@ -40,7 +64,7 @@ int main(int argc, char** argv) {
   if (toolchain::read_file(self_path(argv[0]), self) && toolchain::has_image(self)) {
     auto programs = toolchain::unpack_image(self, &error);
     if (!programs) { std::cerr << argv[0] << ": " << error << "\n"; return 2; }
-    return run(std::move(*programs), join(1), false);
+    return run(argv[0], std::move(*programs), join(1), false);
   }
   int first = 1;
   bool trace = false;
@@ -59,5 +83,5 @@ int main(int argc, char** argv) {
     if (!o) { std::cerr << "corun: " << path << ": " << error << "\n"; return 2; }
     programs.push_back({toolchain::program_name(path), std::move(*o)});
   }
-  return run(std::move(programs), join(first + 1), trace);
+  return run(argv[0], std::move(programs), join(first + 1), trace);
 }

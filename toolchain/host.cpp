@@ -7,8 +7,6 @@ namespace toolchain {
 using namespace cobolrt::layout;
 
 namespace {
-constexpr uint16_t kScratchSegment = 0x8000;  // files read by dynamic CALL
-constexpr uint16_t kRootLimit = 0x8000;
 constexpr uint8_t kCallParameters = 7, kFeatureUnimplemented = 14, kSegmentLoadError = 22;
 
 void add_to_word(std::vector<uint8_t>& bytes, size_t at, uint16_t delta, bool big_endian) {
@@ -20,6 +18,14 @@ void add_to_word(std::vector<uint8_t>& bytes, size_t at, uint16_t delta, bool bi
 }  // namespace
 
 Host::Host(pc::Memory& memory, cobolrt::DosPort& dos) : memory_(memory), dos_(dos), runtime_(memory, dos) {}
+
+Host::Host(MachinePort& port) : Host(port.machine().memory, port) {
+  port.set_far_call([this](uint16_t segment, uint16_t offset) {
+    pc::Regs r;
+    r.ds = runtime_.data_segment();
+    runtime_.far_call(segment, offset, r);
+  });
+}
 
 Host::Program* Host::find(const std::string& name) {
   for (Program& p : programs_)
@@ -36,7 +42,7 @@ std::string Host::place(NamedObject n, bool dynamic) {
   uint32_t limit = dynamic ? uint32_t(d_limit()) : 0xF000;
   if (base + o.data.size() > limit) return n.name + ": the data space is full";
   uint32_t paragraphs = uint32_t((o.code.size() + 15) / 16);
-  if (next_root_ + paragraphs > kRootLimit) return n.name + ": no room for the code";
+  if (next_root_ + paragraphs > at(scratch_)) return n.name + ": no room for the code";
   const uint16_t delta = uint16_t(base - kDataOrigin);
   for (const Relocation& r : o.relocations) {
     std::vector<uint8_t>* s = o.space(r.space);
@@ -47,13 +53,13 @@ std::string Host::place(NamedObject n, bool dynamic) {
   p.name = n.name;
   p.data_base = uint16_t(base);
   p.root = next_root_;
-  p.stub = uint16_t(kStubSegment + programs_.size());
-  memory_.write_block(kDataSegment, p.data_base, o.data.data(), o.data.size());
+  p.stub = uint16_t(at(kStubSegment) + programs_.size());
+  memory_.write_block(at(kDataSegment), p.data_base, o.data.data(), o.data.size());
   memory_.write_block(p.root, 0, o.code.data(), o.code.size());
   next_root_ = uint16_t(next_root_ + paragraphs + 1);
   cursor = base + uint32_t(o.data.size());
   // Its native entry code: mov ax,ROOT; mov si,DESCRIPTOR; jmp far entry B.
-  const uint16_t code = uint16_t(kDataSegment + kModuleDataEnd / 16), d = o.programs[0];
+  const uint16_t code = uint16_t(at(kDataSegment) + kModuleDataEnd / 16), d = o.programs[0];
   const uint8_t stub[11] = {0xB8, uint8_t(p.root), uint8_t(p.root >> 8), 0xBE, uint8_t(d), uint8_t(d >> 8),
                             0xEA, uint8_t(kEntryB), uint8_t(kEntryB >> 8), uint8_t(code), uint8_t(code >> 8)};
   memory_.write_block(p.stub, 0, stub, sizeof stub);
@@ -73,7 +79,7 @@ std::string Host::resolve_externals() {
       Program& p = programs_[i];
       const uint8_t far[4] = {0, 0, uint8_t(target->stub), uint8_t(target->stub >> 8)};
       if (e.space == kDataSpace) {
-        memory_.write_block(kDataSegment, uint16_t(p.data_base + e.offset - kDataOrigin), far, 4);
+        memory_.write_block(at(kDataSegment), uint16_t(p.data_base + e.offset - kDataOrigin), far, 4);
       } else if (e.space == kRootSpace) {
         memory_.write_block(p.root, e.offset, far, 4);
       } else {
@@ -90,10 +96,10 @@ Host::Program* Host::find_or_load(const std::string& name) {
   if (Program* p = find(name)) return p;
   // NAME.OBJ from the current folder, read through DOS.
   std::string file = name + ".OBJ";
-  memory_.write_asciiz(kScratchSegment, 0, file);
+  memory_.write_asciiz(at(scratch_), 0, file);
   pc::Regs r;
   r.ax = 0x3D00;
-  r.ds = kScratchSegment;
+  r.ds = at(scratch_);
   r.dx = 0;
   dos_.int21(r);
   if (r.carry()) return nullptr;
@@ -104,13 +110,13 @@ Host::Program* Host::find_or_load(const std::string& name) {
     q.ax = 0x3F00;
     q.bx = handle;
     q.cx = 0x8000;
-    q.ds = kScratchSegment;
+    q.ds = at(scratch_);
     q.dx = 0;
     dos_.int21(q);
     if (q.carry() || q.ax == 0) break;
-    size_t at = bytes.size();
-    bytes.resize(at + q.ax);
-    memory_.read_block(kScratchSegment, 0, bytes.data() + at, q.ax);
+    const size_t end = bytes.size();
+    bytes.resize(end + q.ax);
+    memory_.read_block(at(scratch_), 0, bytes.data() + end, q.ax);
     if (bytes.size() > 0x40000) break;
   }
   pc::Regs c;
@@ -126,8 +132,37 @@ Host::Program* Host::find_or_load(const std::string& name) {
   return find(placed_name);
 }
 
+// As a loader does: the block DOS gave the program (its PSP's) grows to
+// what the layout needs, and PSP:0002 names its end.
+std::string Host::take_memory() {
+  pc::Regs q;
+  q.ax = 0x6200;
+  dos_.int21(q);
+  psp_ = q.bx;
+  auto grow = [&](uint16_t paragraphs) {
+    pc::Regs g;
+    g.ax = 0x4A00;
+    g.es = psp_;
+    g.bx = paragraphs;
+    dos_.int21(g);
+    return g;
+  };
+  block_ = kBlockParagraphs;
+  pc::Regs g = grow(block_);
+  if (g.carry() && g.ax == 8 && g.bx >= kMinimumParagraphs) {
+    block_ = g.bx;
+    g = grow(block_);
+  }
+  if (g.carry()) return "not enough memory";
+  memory_.write16(psp_, 2, uint16_t(psp_ + block_));
+  scratch_ = uint16_t(block_ - kScratchParagraphs);
+  next_root_ = at(kFirstRootSegment);
+  return "";
+}
+
 std::string Host::load(std::vector<NamedObject> programs) {
   if (programs.empty()) return "no program to run";
+  if (std::string e = take_memory(); !e.empty()) return e;
   for (NamedObject& n : programs) {
     std::string e = place(std::move(n), false);
     if (!e.empty()) return e;
@@ -139,10 +174,10 @@ std::string Host::load(std::vector<NamedObject> programs) {
   dynamic_limit_ = std::min<uint32_t>(dynamic_end_ + kDynamicRoom, 0xFFF0);
   std::string e = resolve_externals();
   if (!e.empty()) return e;
-  const uint16_t past = uint16_t(kDataSegment + (dynamic_limit_ + 15) / 16);
-  runtime_.place(kDataSegment, past);
-  runtime_.set_d16(kOverlayParagraph, kOverlaySegment);
-  runtime_.ss = kStackSegment;
+  const uint16_t past = uint16_t(at(kDataSegment) + (dynamic_limit_ + 15) / 16);
+  runtime_.place(at(kDataSegment), past);
+  runtime_.set_d16(kOverlayParagraph, at(kOverlaySegment));
+  runtime_.ss = at(kStackSegment);
   runtime_.sp = 0xFFFE;
   fill_hooks();
   return "";
@@ -250,7 +285,7 @@ int Host::run(const std::string& command_line) {
   pc::Regs r;
   r.ax = main.root;
   r.si = main.object.programs[0];
-  r.es = HostDos::kPspSegment;
+  r.es = psp_;
   try {
     rt.far_call(rt.code_segment(), kEntryB, r);
   } catch (const cobolrt::ProgramEnd& end) {

@@ -2,11 +2,16 @@
 // run-time and the programs in the emulated memory, fills every hook that
 // a program can reach, and enters the main program.
 //
-// Memory (paragraphs):
-//   0100  PSP                      0110  stack (SS, 64 KiB)
-//   1200  run-time data segment, the data space of every program
-//   2200  entry code of the programs (16 bytes each)
-//   2300  overlay segment (64 KiB)  3300  root code segments, upward
+// Memory, in paragraphs from the PSP, as a loader lays out its program:
+// the PSP's block is grown (INT 21h 4Ah) to kBlockParagraphs, or as far as
+// it can grow when that is not free (but at least kMinimumParagraphs), and
+// the memory top at PSP:0002 set to its end.
+//   +0000  PSP                      +0010  stack (SS, 64 KiB)
+//   +1100  run-time data segment, the data space of every program
+//   +2100  entry code of the programs (16 bytes each)
+//   +2200  overlay segment (64 KiB)  +3200  root code segments, upward
+//   +7F00  scratch buffer for files read by dynamic CALL (32 KiB), the
+//          block's last 32 KiB when it is smaller
 // Program data lies in the data space from 0x0800 in load order; a room of
 // kDynamicRoom bytes after it takes the data of programs loaded by
 // dynamic CALL.
@@ -19,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "host_dos.h"
+#include "host_machine.h"
 #include "program_image.h"
 #include "runtime.h"
 
@@ -27,19 +32,27 @@ namespace toolchain {
 
 class Host {
 public:
-  static constexpr uint16_t kStackSegment = 0x0110;
-  static constexpr uint16_t kDataSegment = 0x1200;
-  static constexpr uint16_t kStubSegment = 0x2200;
-  static constexpr uint16_t kOverlaySegment = 0x2300;
-  static constexpr uint16_t kFirstRootSegment = 0x3300;
+  // Paragraphs from the PSP.
+  static constexpr uint16_t kStackSegment = 0x0010;
+  static constexpr uint16_t kDataSegment = 0x1100;
+  static constexpr uint16_t kStubSegment = 0x2100;
+  static constexpr uint16_t kOverlaySegment = 0x2200;
+  static constexpr uint16_t kFirstRootSegment = 0x3200;
+  static constexpr uint16_t kScratchParagraphs = 0x0800;
+  static constexpr uint16_t kBlockParagraphs = 0x8700;
+  static constexpr uint16_t kMinimumParagraphs = kFirstRootSegment + 0x0100 + kScratchParagraphs;
   static constexpr uint16_t kDynamicRoom = 0x2000;
   // The main program's USING item: a big-endian length and the command line.
   static constexpr uint16_t kCommandLineSize = 100;
 
   Host(pc::Memory& memory, cobolrt::DosPort& dos);
+  // Over the emulated PC: Ctrl-C and Ctrl-Break then enter the INT 23h
+  // handler the run-time installed.
+  explicit Host(MachinePort& port);
 
-  // Places the programs (the main one first) and the run-time. Returns an
-  // error message, or "" on success.
+  // Grows the program's memory block, then places the programs (the main
+  // one first) and the run-time. Returns an error message, or "" on
+  // success.
   std::string load(std::vector<NamedObject> programs);
   // Enters the main program with the given command line and runs it to
   // its end; returns the process exit status.
@@ -57,6 +70,8 @@ public:
     uint16_t data_base = 0;   // where its data space bytes start
   };
   const std::vector<Program>& programs() const { return programs_; }
+  uint16_t psp() const { return psp_; }
+  uint16_t block_paragraphs() const { return block_; }
 
 private:
   std::string place(NamedObject n, bool dynamic);
@@ -69,11 +84,17 @@ private:
   void main_parameters(pc::Regs& r);
   void trace(const std::string& line);
 
+  std::string take_memory();
+  uint16_t at(uint16_t paragraphs) const { return uint16_t(psp_ + paragraphs); }
+
   pc::Memory& memory_;
   cobolrt::DosPort& dos_;
   cobolrt::Runtime runtime_;
   std::vector<Program> programs_;
-  uint16_t next_root_ = kFirstRootSegment;
+  uint16_t psp_ = 0;
+  uint16_t block_ = 0;     // size of the program's block
+  uint16_t scratch_ = 0;   // paragraph of the scratch buffer, from the PSP
+  uint16_t next_root_ = 0;
   uint32_t data_end_ = 0x0800;
   uint32_t dynamic_end_ = 0;
   uint16_t command_item_ = 0;

@@ -14,19 +14,32 @@ protected:
 };
 
 TEST_F(Entry, MainProgramStateAfterEntry) {
+  // The stop hook sees the INT 23h vector while the program still runs.
+  uint16_t int23_offset = 0, int23_segment = 0;
+  before_run = [&] {
+    auto& rt = host->runtime();
+    rt.set_hook(37, rt.add_native([&](pc::Regs&) {
+      int23_offset = memory->read16(0, 0x23 * 4);
+      int23_segment = memory->read16(0, 0x23 * 4 + 2);
+    }));
+  };
   Outcome r = run(program("line 1\n stop\n"));
   EXPECT_EQ(r.status, 0);
   const auto& rt = host->runtime();
   EXPECT_EQ(rt.d8(kDepth), 1);
-  EXPECT_EQ(rt.d16(kTerminationSegment), toolchain::HostDos::kPspSegment);
+  EXPECT_EQ(rt.d16(kTerminationSegment), machine->dos.psp_segment());
   EXPECT_EQ(rt.d16(kTermination), 0) << "STOP RUN jumps to PSP:0000";
   EXPECT_EQ(rt.d16(kRootSegment), host->programs().front().root);
   EXPECT_EQ(rt.d16(kControlBlock), host->programs().front().data_base);
-  EXPECT_EQ(r.trace, (std::vector<std::string>{"start TESTPG", "line 1", "stop"}));
-  // Ctrl-Break: INT 23h now leads to STOP RUN; the vector found is kept.
-  EXPECT_EQ(memory->read16(0, 0x23 * 4), kStopRunHandler);
-  EXPECT_EQ(memory->read16(0, 0x23 * 4 + 2), rt.code_segment());
-  EXPECT_EQ(dos->cursor_shape(), 0x0607) << "STOP RUN restores the normal cursor";
+  EXPECT_EQ(r.trace, (std::vector<std::string>{"start TESTPG", "line 1"}));
+  // Ctrl-Break: INT 23h led to STOP RUN during the run; the vector found
+  // at first entry (DOS's own) is kept, and DOS put it back at the end.
+  EXPECT_EQ(int23_offset, kStopRunHandler);
+  EXPECT_EQ(int23_segment, rt.code_segment());
+  EXPECT_EQ(rt.d16(kSavedInt23), pc::DosKernel::kIretOffset);
+  EXPECT_EQ(rt.d16(kSavedInt23 + 2), pc::DosKernel::kIretSegment);
+  EXPECT_EQ(memory->read16(0, 0x23 * 4), pc::DosKernel::kIretOffset);
+  EXPECT_EQ(machine->video.cursor_shape(), 0x0607) << "STOP RUN restores the normal cursor";
 }
 
 TEST_F(Entry, ImageLayout) {

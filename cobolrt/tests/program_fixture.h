@@ -1,10 +1,12 @@
 // Runs test programs written in assembler source through the real host:
-// assembled, loaded into a fresh emulated memory and entered. Line-number
+// assembled, loaded into a fresh headless emulated PC and entered; console
+// text is collected as in a pipeline (the port's stream mode). Line-number
 // instructions mark the path a run took (the host's line hook traces them).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,7 +14,8 @@
 
 #include "assembler.h"
 #include "host.h"
-#include "host_dos.h"
+#include "host_machine.h"
+#include "machine.h"
 
 namespace cobolrt_test {
 
@@ -65,11 +68,14 @@ class ProgramTest : public ::testing::Test {
 protected:
   // Programs: the main one first; names as CALL finds them.
   Outcome run(std::vector<std::pair<std::string, std::string>> sources, uint64_t budget = 100000) {
-    memory = std::make_unique<pc::Memory>();
+    host.reset();
+    dos.reset();
+    machine = std::make_unique<pc::Machine>(pc::MachineOptions{});
+    memory = &machine->memory;
     out = std::make_unique<std::ostringstream>();
     in = std::make_unique<std::istringstream>("");
-    dos = std::make_unique<toolchain::HostDos>(*memory, *out, *in);
-    host = std::make_unique<toolchain::Host>(*memory, *dos);
+    dos = std::make_unique<toolchain::MachinePort>(*machine, *out, *in);
+    host = std::make_unique<toolchain::Host>(*dos);
     std::vector<toolchain::NamedObject> objects;
     for (auto& [name, source] : sources) {
       toolchain::AssemblyResult a = toolchain::assemble(source, name);
@@ -81,9 +87,12 @@ protected:
     std::ostringstream trace;
     host->trace_to(&trace);
     host->runtime().instruction_budget = budget;
+    if (before_run) before_run();
     Outcome r;
     try {
       r.status = host->run();
+    } catch (const pc::ProgramExit& e) {
+      r.status = e.code;
     } catch (const cobolrt::BudgetExhausted&) {
       r.budget_exhausted = true;
     }
@@ -113,10 +122,13 @@ protected:
     return "** RUN-TIME ERR:\r\n" + message + "\r\n" + name + "\r\n" + digits + "\r\n";
   }
 
-  std::unique_ptr<pc::Memory> memory;
+  // Called between loading and entering (to replace a hook, say).
+  std::function<void()> before_run;
+  std::unique_ptr<pc::Machine> machine;
+  pc::Memory* memory = nullptr;
   std::unique_ptr<std::ostringstream> out;
   std::unique_ptr<std::istringstream> in;
-  std::unique_ptr<toolchain::HostDos> dos;
+  std::unique_ptr<toolchain::MachinePort> dos;
   std::unique_ptr<toolchain::Host> host;
 };
 

@@ -7,7 +7,8 @@
 
 #include "assembler.h"
 #include "host.h"
-#include "host_dos.h"
+#include "host_machine.h"
+#include "machine.h"
 
 namespace {
 
@@ -35,15 +36,18 @@ id:    .byte "BENCH ", 0, 0
 
 void BM_DispatchLoop(benchmark::State& state) {
   const toolchain::ObjectFile object = toolchain::assemble(kLoop, "bench").object;
-  auto memory = std::make_unique<pc::Memory>();
   uint64_t instructions = 0;
   for (auto _ : state) {
+    pc::Machine machine(pc::MachineOptions{});
     std::ostringstream out;
     std::istringstream in("");
-    toolchain::HostDos dos(*memory, out, in);
-    toolchain::Host host(*memory, dos);
+    toolchain::MachinePort dos(machine, out, in);
+    toolchain::Host host(dos);
     host.load({{"BENCH", object}});
-    host.run();
+    try {
+      host.run();
+    } catch (const pc::ProgramExit&) {
+    }
     instructions += host.runtime().executed;
   }
   state.counters["instructions/s"] = benchmark::Counter(double(instructions), benchmark::Counter::kIsRate);

@@ -5,7 +5,8 @@
 
 #include "assembler.h"
 #include "host.h"
-#include "host_dos.h"
+#include "host_machine.h"
+#include "machine.h"
 
 namespace toolchain_test {
 
@@ -57,12 +58,11 @@ toolchain::ObjectFile frame() {
 }  // namespace
 
 int run_fuzz_case(const uint8_t* data, size_t size) {
-  static std::unique_ptr<pc::Memory> memory = std::make_unique<pc::Memory>();
-  *memory = pc::Memory();
+  pc::Machine machine(pc::MachineOptions{});
   std::ostringstream out;
   std::istringstream in("");
-  toolchain::HostDos dos(*memory, out, in);
-  toolchain::Host host(*memory, dos);
+  toolchain::MachinePort dos(machine, out, in);
+  toolchain::Host host(dos);
   toolchain::ObjectFile program = frame();
   const size_t code_at = program.programs[0] + 6;
   for (size_t i = 0; i < size && i < 1024; ++i) program.code[code_at + i] = data[i];
@@ -73,6 +73,8 @@ int run_fuzz_case(const uint8_t* data, size_t size) {
   host.runtime().instruction_budget = 5000;
   try {
     return host.run();
+  } catch (const pc::ProgramExit& e) {
+    return e.code;
   } catch (const cobolrt::BudgetExhausted&) {
     return -1;
   }
