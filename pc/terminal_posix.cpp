@@ -168,7 +168,7 @@ void TerminalBackend::enter_raw_mode() {
 }
 
 void TerminalBackend::enter_screen() {
-  write_all("\x1b[?1049h\x1b[?7l");
+  write_all(in_alternate_screen_ ? "\x1b[?7l" : "\x1b[?1049h\x1b[?7l");
   in_alternate_screen_ = true;
   lent_ = false;
   renderer_.invalidate();
@@ -354,14 +354,16 @@ void TerminalBackend::tone(unsigned, double) {
   write_all("\a");
 }
 
+// A child gets the terminal as the PC's screen is: the page stays where it
+// is (the alternate screen is kept), the cursor stands where the program
+// left it, and the child writes over the page from there, as a DOS program
+// writes over the screen its parent left.
 void TerminalBackend::suspend() {
   if (!raw_) return;
   present();
   std::string s;
   if (kitty_) s += "\x1b[<u";
   s += "\x1b[0m\x1b[?7h";
-  if (in_alternate_screen_) s += "\x1b[?1049l";
-  in_alternate_screen_ = false;
   s += "\x1b[" + std::to_string(machine_->video.cursor_row() + 1) + ";" +
        std::to_string(machine_->video.cursor_column() + 1) + "H\x1b[?25h\x1b[0 q";
   write_all(s);

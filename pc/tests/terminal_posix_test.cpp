@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -243,6 +245,31 @@ TEST_F(TerminalInTmux, TerminalIsRestoredOnExitAndOnSigterm) {
     EXPECT_EQ(t.format("#{alternate_on}"), "0") << how;
     EXPECT_EQ(t.format("#{cursor_flag}"), "1") << how;
   }
+}
+
+// A child started on the terminal writes over the page the program left,
+// at its cursor, and what it wrote stays until the program writes there.
+TEST_F(TerminalInTmux, AChildWritesOverThePageAndItsOutputStays) {
+  char folder[] = "/tmp/kit-pc-lend-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string child = std::string(folder) + "/CHILD.EXE";
+  std::filesystem::copy_file(PC_TEST_CHILD, child);
+  Tmux t;
+  ASSERT_TRUE(t.start("cd '" + std::string(folder) + "' && ./CHILD.EXE lend", 100, 30));
+  std::string screen;
+  ASSERT_TRUE(t.wait_for_text("BACK", &screen)) << screen;
+  std::istringstream rows(screen);
+  std::vector<std::string> row;
+  for (std::string line; std::getline(rows, line);) row.push_back(line);
+  ASSERT_GE(row.size(), 20u) << screen;
+  EXPECT_EQ(row[0].rfind("PAGE MARKER", 0), 0u) << screen;
+  EXPECT_EQ(row[9].rfind("ARGC=2", 0), 0u) << screen;
+  EXPECT_EQ(row[10].rfind("ARG1=[hello]", 0), 0u) << screen;
+  EXPECT_EQ(row[19].rfind("BACK", 0), 0u) << screen;
+  EXPECT_EQ(t.format("#{alternate_on}"), "1");
+  t.send("x");
+  EXPECT_TRUE(t.wait_until_dead());
+  std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 //   screen        one of our own programs: takes the page handed over in
 //                 PCDOS_SCREEN, writes "CHILD SAW: " and row 1 of it on
 //                 row 6, leaves the cursor at row 7, column 4, ends with 7
+//   lend          on a terminal: draws "PAGE MARKER" on row 1, starts
+//                 "CHILD hello" (a copy of itself as CHILD.EXE in the
+//                 current folder) at row 10 through the command interpreter,
+//                 then writes "BACK" on row 20 and waits for a key
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +18,7 @@
 #include <string>
 
 #include "machine.h"
+#include "terminal.h"
 
 int main(int argc, char** argv) {
   std::printf("ARGC=%d\n", argc);
@@ -38,6 +43,18 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < text.size() && i < 80; ++i) m.video.put_char(5, int(i), uint8_t(text[i]));
     m.video.set_cursor(6, 3);
     return 7;  // the machine hands the page back as it ends
+  } else if (word == "lend") {
+    auto backend = pc::MakeTerminalBackend();
+    if (!backend) return 3;
+    pc::Machine m(pc::MachineOptions::from_host(argv[0]), std::move(backend));
+    auto put = [&m](int row, std::string_view text, uint8_t attribute) {
+      for (size_t i = 0; i < text.size(); ++i) m.video.put(row, int(i), uint8_t(text[i]), attribute);
+    };
+    put(0, "PAGE MARKER", 0x1F);
+    m.video.set_cursor(9, 0);
+    m.exec.run("CHILD hello");
+    put(19, "BACK", 0x4F);
+    m.keyboard.read_dos_key();
   }
   return 0;
 }
