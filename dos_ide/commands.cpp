@@ -7,6 +7,7 @@
 #include "build.h"
 #include "copy_buffer.h"
 #include "dialogs.h"
+#include "editor.h"
 #include "machine.h"
 #include "print.h"
 #include "runtime.h"
@@ -46,8 +47,6 @@ int16_t CommandCode(int16_t key_code) {
     default: return key_code;
   }
 }
-
-int16_t CursorLine() { return add16(E.top_line, sub16(E.cursor_row, 2)); }
 
 bool HasDot(std::string_view name) { return name.find('.') != std::string_view::npos; }
 
