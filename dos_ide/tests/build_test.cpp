@@ -15,6 +15,7 @@
 #include "commands.h"
 #include "quillet_fixture.h"
 #include "runtime.h"
+#include "startup.h"
 #include "state.h"
 
 namespace quillet {
@@ -165,6 +166,31 @@ TEST_F(Build, ErrorLinesWithoutDigitsGiveLineZero) {
   EXPECT_EQ(E.first_error_line, 0);
   EXPECT_EQ(E.top_line, 0);  // the main loop makes it line 1
   EXPECT_EQ(E.compiler_error_list[2], "ab  : another");
+}
+
+// Through the whole editor: F7, Enter on the error list, and the window
+// that the screen rebuild and the main loop then show.
+TEST_F(Build, TheEditorShowsTheFirstErroneousLineAtTheTopOfTheWindow) {
+  const std::pair<std::string, int> cases[] = {
+      {"0007: first", 7},
+      {"    : no digits", 1},  // line 0: the window starts at line 1
+      {"-002: below one", 1},
+  };
+  for (const auto& [error, top] : cases) {
+    fs::remove(Scratch() / "calls.txt");
+    std::string source;
+    for (int i = 1; i <= 30; ++i) source += "line " + std::to_string(i) + "\r\n";
+    WriteFile("PROG.COB", source + "\x1A");
+    Compiler("PROG", {"header", error, "0020: second"});
+    keys().press_extended(kF7);
+    keys().type("\r");  // the error list
+    keys().pause_ms(1);
+    EXPECT_THROW(RunQuillet("PROG.COB"), pc::InputExhausted);
+    EXPECT_EQ(Calls(), "cobol.com\nPROG.cob,PROG.obj,PROG.lst\n") << error;
+    EXPECT_EQ(E.top_line, top) << error;
+    EXPECT_EQ(Row(2).substr(0, 8), ("line " + std::to_string(top) + "   ").substr(0, 8)) << error;
+    EXPECT_EQ(E.cursor_row, 2) << error;
+  }
 }
 
 TEST_F(Build, NoListingShowsTwoLinesAfterTheCompilersOwnAndPausesTwoSeconds) {
