@@ -2,6 +2,7 @@
 // goes afterwards (the screen rebuild or the main loop).
 #include "commands.h"
 
+#include <cctype>
 #include <string>
 
 #include "build.h"
@@ -143,8 +144,10 @@ Next Load() {
     E.top_line = 1;
     return Next::kScreenRebuild;
   }
+  // The save name follows only a file that loaded: after a failed load the
+  // document on screen is still the old one.
+  LoadSource(name);
   E.save_name = name;
-  LoadSource(E.save_name);
   ReturnTo(remembered);
   E.current_file_name = E.save_name;
   // A file of another directory is copied into the current one, where
@@ -165,8 +168,8 @@ Next Save() {
   // An empty name (or Esc) saves nothing and changes nothing: the document
   // stays marked as modified, so that leaving still offers to save it.
   if (!name.empty()) {
+    SaveSource(name);
     E.save_name = name;
-    SaveSource(E.save_name);
     E.current_file_name = E.save_name;
     E.program_base_name = ProgramBaseNameOf(E.save_name, CurrentDirectory());
     E.modified = 0;

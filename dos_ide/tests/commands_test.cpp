@@ -236,6 +236,23 @@ TEST_F(Commands, LoadAddsCobToAShortNameAndReplacesTheDocument) {
   EXPECT_EQ(E.program_base_name, "PROG");
 }
 
+TEST_F(Commands, AFailedLoadKeepsTheDocumentAndItsSaveName) {
+  Document("A.COB", {"mine"});
+  E.modified = 1;
+  keys().type("n");     // "Save A.COB?": no
+  keys().type("\r");
+  keys().type("MISSING.COB\r");
+  try {
+    RunCommand(kF(3));
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code(), code::kFileNotFound);
+  }
+  EXPECT_EQ(TextLine(1), "mine");
+  EXPECT_EQ(E.save_name, "A.COB");
+  EXPECT_EQ(E.modified, 1);
+}
+
 TEST_F(Commands, LoadingFromAnotherDirectoryCopiesTheFileIntoTheCurrentOne) {
   fs::create_directories(Scratch() / "OTHER");
   fs::create_directories(Scratch() / "WORK");
