@@ -16,15 +16,21 @@ else()
 endif()
 include(GoogleTest)
 
-# kit_test(NAME SOURCES... LIBS ...): one test executable, its cases
-# registered with CTest one by one. Under the Windows build CTest runs them
-# through the emulator (Wine inside Xvfb).
+# kit_test(NAME [RUN_SERIAL] SOURCES... LIBS ...): one test executable, its
+# cases registered with CTest one by one. Under the Windows build CTest runs
+# them through the emulator (Wine inside Xvfb). RUN_SERIAL keeps other tests
+# from running beside its cases (for tests that need the keyboard focus of
+# the shared X server).
 function(kit_test name)
-  cmake_parse_arguments(KT "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(KT "RUN_SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  set(serial)
+  if(KT_RUN_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   add_executable(${name} ${KT_SOURCES})
   target_link_libraries(${name} PRIVATE ${KT_LIBS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       KIT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KIT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-      PROPERTIES TIMEOUT 300 ENVIRONMENT "KIT_BINARY_DIR=${PROJECT_BINARY_DIR}")
+      PROPERTIES TIMEOUT 300 ENVIRONMENT "KIT_BINARY_DIR=${PROJECT_BINARY_DIR}" ${serial})
 endfunction()

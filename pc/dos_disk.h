@@ -127,6 +127,11 @@ public:
   int set_file_time(uint16_t handle, uint16_t dos_time, uint16_t dos_date);
   int remove(std::string_view dos_path);
   int rename(std::string_view from, std::string_view to);
+  // Puts the file `from` in the place of `to` in one step, as a safe save
+  // needs it: a file written beside the old one takes its name (and, when
+  // the old one existed, its permissions) only once it is complete. Both on
+  // one drive (else 17); `to` may be absent; a read-only `to` is kept (5).
+  int replace(std::string_view from, std::string_view to);
   int get_attributes(std::string_view dos_path, uint8_t& attributes);
   int set_attributes(std::string_view dos_path, uint8_t attributes);  // read-only bit only
   bool is_device(uint16_t handle) const;

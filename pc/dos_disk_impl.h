@@ -43,6 +43,9 @@ int make_directory(const std::string& path);
 int remove_directory(const std::string& path);
 int remove_file(const std::string& path);
 int rename(const std::string& from, const std::string& to);
+// Moves from over to in one step; to takes from's place with to's old
+// permissions when it existed.
+int replace(const std::string& from, const std::string& to);
 int set_read_only(const std::string& path, bool read_only);
 int free_space(const std::string& path, uint64_t& free_bytes, uint64_t& total_bytes);
 

@@ -141,6 +141,12 @@ int rename(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : fail();
 }
 
+int replace(const std::string& from, const std::string& to) {
+  struct stat st;
+  if (::stat(to.c_str(), &st) == 0 && ::chmod(from.c_str(), st.st_mode & 07777) != 0) return fail();
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : fail();
+}
+
 int set_read_only(const std::string& path, bool read_only) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return fail();

@@ -141,6 +141,12 @@ int rename(const std::string& from, const std::string& to) {
   return e == ERROR_NOT_SAME_DEVICE ? EXDEV : errno_from_win32(e);
 }
 
+int replace(const std::string& from, const std::string& to) {
+  if (::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return 0;
+  DWORD e = ::GetLastError();
+  return e == ERROR_NOT_SAME_DEVICE ? EXDEV : errno_from_win32(e);
+}
+
 int set_read_only(const std::string& path, bool read_only) {
   return ::_chmod(path.c_str(), read_only ? _S_IREAD : (_S_IREAD | _S_IWRITE)) == 0 ? 0 : fail();
 }

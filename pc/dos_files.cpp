@@ -171,7 +171,7 @@ int Disk::read(uint16_t handle, void* buffer, size_t count, size_t& done) {
     case Device::kNone: break;
   }
   int e = disk_host::read(h.file->fd, buffer, count, done);
-  return e ? (e == EIO ? 30 : dos_error_from_host(e)) : 0;
+  return dos_error_from_host(e);
 }
 
 int Disk::write(uint16_t handle, const void* buffer, size_t count, size_t& done) {
@@ -202,8 +202,7 @@ int Disk::write(uint16_t handle, const void* buffer, size_t count, size_t& done)
   }
   int e = disk_host::write(h.file->fd, buffer, count, done);
   if (e == ENOSPC) return 0;  // a full disk: DOS reports the short count, not an error
-  if (e == EIO) return 29;
-  return e ? dos_error_from_host(e) : 0;
+  return dos_error_from_host(e);
 }
 
 int Disk::seek(uint16_t handle, int64_t offset, int whence, uint32_t& position) {
@@ -273,21 +272,53 @@ int Disk::remove(std::string_view dos_path) {
   return e ? impl_->error_for(e, drive, parts) : 0;
 }
 
-int Disk::rename(std::string_view from, std::string_view to) {
+namespace {
+
+// The two names of a rename or a replace, both files on one drive.
+struct NamePair {
+  int from_drive = 0, to_drive = 0;
+  std::vector<std::string> from_parts, to_parts;
+  std::string from_host, to_host;
+};
+
+int resolve_pair(const Disk::Impl& impl, std::string_view from, std::string_view to, NamePair& p) {
   if (from.empty() || to.empty()) return 2;
   if (disk_detail::device_of(from) != Device::kNone || disk_detail::device_of(to) != Device::kNone)
     return 5;
-  int d1, d2;
-  std::vector<std::string> p1, p2;
-  if (int e = impl_->resolve(from, d1, p1)) return e;
-  if (int e = impl_->resolve(to, d2, p2)) return e == 15 || e == 21 ? 17 : e;
-  if (d1 != d2) return 17;
-  std::string a = impl_->host_of(d1, p1), b = impl_->host_of(d2, p2);
+  if (int e = impl.resolve(from, p.from_drive, p.from_parts)) return e;
+  if (int e = impl.resolve(to, p.to_drive, p.to_parts)) return e == 15 || e == 21 ? 17 : e;
+  if (p.from_drive != p.to_drive) return 17;
+  p.from_host = impl.host_of(p.from_drive, p.from_parts);
+  p.to_host = impl.host_of(p.to_drive, p.to_parts);
+  return 0;
+}
+
+// The DOS error of a failed move to the second name.
+int move_error(const Disk::Impl& impl, int host_errno, const NamePair& p) {
+  if (host_errno == ENOENT) return impl.error_for(host_errno, p.to_drive, p.to_parts) == 3 ? 3 : 2;
+  return dos_error_from_host(host_errno);
+}
+
+} // namespace
+
+int Disk::rename(std::string_view from, std::string_view to) {
+  NamePair p;
+  if (int e = resolve_pair(*impl_, from, to, p)) return e;
   disk_host::Stat st;
-  if (int e = disk_host::stat(a, st)) return impl_->error_for(e, d1, p1);
-  int e = disk_host::rename(a, b);
-  if (e == ENOENT) return impl_->error_for(e, d2, p2) == 3 ? 3 : 2;
-  return dos_error_from_host(e);
+  if (int e = disk_host::stat(p.from_host, st)) return impl_->error_for(e, p.from_drive, p.from_parts);
+  int e = disk_host::rename(p.from_host, p.to_host);
+  return e ? move_error(*impl_, e, p) : 0;
+}
+
+int Disk::replace(std::string_view from, std::string_view to) {
+  NamePair p;
+  if (int e = resolve_pair(*impl_, from, to, p)) return e;
+  disk_host::Stat st;
+  if (int e = disk_host::stat(p.from_host, st)) return impl_->error_for(e, p.from_drive, p.from_parts);
+  if (st.is_directory) return 5;
+  if (disk_host::stat(p.to_host, st) == 0 && (st.is_directory || !st.writable)) return 5;
+  int e = disk_host::replace(p.from_host, p.to_host);
+  return e ? move_error(*impl_, e, p) : 0;
 }
 
 int Disk::get_attributes(std::string_view dos_path, uint8_t& attributes) {

@@ -9,7 +9,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 # Debian packages the builds and the tests need.
 PACKAGES="g++ cmake ninja-build googletest libgtest-dev libgmock-dev
   libbenchmark-dev g++-mingw-w64-x86-64 mingw-w64 wine wine64 xvfb xauth
-  tmux gnucobol3 clang libclang-rt-14-dev"
+  tmux gnucobol3 clang libclang-rt-14-dev xdotool"
 
 missing_packages() {
   for p in $PACKAGES; do

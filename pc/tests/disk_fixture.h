@@ -30,9 +30,13 @@ public:
     }
   }
   ~TempFolder() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
+    // Read-only files and folders made by a test must go too (Windows
+    // keeps a read-only file from being deleted).
+    std::error_code ec, ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::end(it); it.increment(ec))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
   }
   const fs::path& path() const { return path_; }
   std::string str() const { return path_.string(); }

@@ -42,6 +42,21 @@ TEST(DiskPosix, AFullDiskGivesAShortCountNotAnError) {
   m.disk.close(h);
 }
 
+TEST(DiskPosix, ReplaceKeepsTheOldFilesPermissions) {
+  TempFolder folder;
+  std::ostringstream warnings;
+  Machine m(testing::options_with_drive_e(folder, &warnings));
+  folder.write("PROG.COB", "old");
+  folder.write("PROG.NEW", "new");
+  ASSERT_EQ(::chmod((folder.path() / "PROG.COB").c_str(), 0640), 0);
+  ASSERT_EQ(::chmod((folder.path() / "PROG.NEW").c_str(), 0600), 0);
+  ASSERT_EQ(m.disk.replace("E:\\PROG.NEW", "E:\\PROG.COB"), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat((folder.path() / "PROG.COB").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.read("PROG.COB"), "new");
+}
+
 // Runs body in a child process that is not root (root may write anywhere)
 // and returns its exit status.
 template <typename Body>

@@ -15,8 +15,10 @@ std::string block_bytes(Machine& m, size_t count) {
 
 TEST(DosEnvironment, BlockHoldsTheStringsInOrderThenTheProgramPath) {
   auto m = KernelMachine::builtin({"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\DOS;C:\\BIN", "A="});
-  std::string expected("COMSPEC=C:\\COMMAND.COM\0PATH=C:\\DOS;C:\\BIN\0A=\0\0\x01\0C:\\KIT\\PROGRAM.EXE\0",
-                       70);
+  static const char bytes[] =
+      "COMSPEC=C:\\COMMAND.COM\0PATH=C:\\DOS;C:\\BIN\0A=\0\0\x01\0C:\\KIT\\PROGRAM.EXE\0";
+  std::string expected(bytes, sizeof bytes - 1);
+  ASSERT_EQ(expected.size(), 67u);
   EXPECT_EQ(block_bytes(**m, expected.size()), expected);
   EXPECT_EQ((*m)->dos.environment(),
             (std::vector<std::string>{"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\DOS;C:\\BIN", "A="}));

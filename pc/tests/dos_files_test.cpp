@@ -141,6 +141,26 @@ TEST_F(FilesTest, NameServices) {
   EXPECT_EQ(disk().remove("E:\\Sub"), 5);
 }
 
+TEST_F(FilesTest, ReplacePutsAWrittenFileInTheOldOnesPlace) {
+  folder.write("PROG.COB", "old");
+  folder.write("PROG.NEW", "new");
+  folder.write("ONLY.NEW", "first");
+  folder.write("LOCKED.COB", "keep");
+  folder.write("LOCKED.NEW", "lost");
+  ASSERT_EQ(disk().set_attributes("E:\\LOCKED.COB", attr::kReadOnly), 0);
+
+  EXPECT_EQ(disk().replace("E:\\PROG.NEW", "E:\\PROG.COB"), 0);
+  EXPECT_EQ(folder.read("PROG.COB"), "new");
+  EXPECT_FALSE(fs::exists(folder.path() / "PROG.NEW"));
+  EXPECT_EQ(disk().replace("E:\\ONLY.NEW", "E:\\ONLY.COB"), 0);  // nothing to replace
+  EXPECT_EQ(folder.read("ONLY.COB"), "first");
+  EXPECT_EQ(disk().replace("E:\\LOCKED.NEW", "E:\\LOCKED.COB"), 5);
+  EXPECT_EQ(folder.read("LOCKED.COB"), "keep");
+  EXPECT_EQ(disk().replace("E:\\GONE.NEW", "E:\\PROG.COB"), 2);
+  EXPECT_EQ(disk().replace("E:\\LOCKED.NEW", "C:\\LOCKED.COB"), 17);
+  EXPECT_EQ(folder.read("PROG.COB"), "new");
+}
+
 TEST_F(FilesTest, DeviceNamesOpenDevicesInAnyFolder) {
   folder.mkdir("Sub");
   const char* names[] = {"NUL", "nul", "NUL:", "E:\\Sub\\NUL", "E:\\NO\\SUCH\\NUL.TXT", "CON",

@@ -1,0 +1,76 @@
+#include "document_bytes.h"
+
+#include <gtest/gtest.h>
+
+namespace wq {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kEnding = "\r\n\x1a \0"s;
+
+struct WriterCase {
+  const char* name;
+  std::string text;
+  std::string bytes;
+};
+
+class Writer : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(Writer, StoresTheExpectedBytes) {
+  EXPECT_EQ(DocumentBytesFromText(GetParam().text), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Writer,
+    ::testing::Values(
+        WriterCase{"FullStopBeforeFinalLineEnd", "       STOP RUN.\r\n",
+                   "       STOP RUN." + kEnding},
+        WriterCase{"FullStopAtVeryEnd", "STOP RUN.", "STOP RUN." + kEnding},
+        WriterCase{"BlanksAfterFullStopGive", "STOP RUN.   \r\n  \r\n",
+                   "STOP RUN." + kEnding},
+        // The last full stop 52 characters before the end lies outside the
+        // window of 51: stored byte for byte, no SUB.
+        WriterCase{"FullStop52BeforeEnd", "X." + std::string(51, 'a'),
+                   "X." + std::string(51, 'a')},
+        // 51 characters before the end is still inside the window.
+        WriterCase{"FullStop51BeforeEnd", "X." + std::string(50, ' '),
+                   "X." + kEnding},
+        WriterCase{"ThirtyCharactersNoFullStop", std::string(30, 'q'),
+                   std::string(30, 'q')},
+        WriterCase{"Empty", "", ""},
+        WriterCase{"EarlierEndingReplaced", "STOP RUN.\r\n\x1a ",
+                   "STOP RUN." + kEnding},
+        // A short comment line after the last sentence is kept; only the
+        // old ending at its end gives way.
+        WriterCase{"CommentAfterLastFullStopKept",
+                   "       STOP RUN.\r\n      * end of program\r\n",
+                   "       STOP RUN.\r\n      * end of program" + kEnding},
+        WriterCase{"CommentAfterEarlierEndingKept",
+                   "STOP RUN.\r\n* note\r\n\x1a ",
+                   "STOP RUN.\r\n* note" + kEnding}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Writer, SavingTheReloadedTextAgainGivesTheSameBytes) {
+  for (std::string text :
+       {"       STOP RUN.\r\n"s, "STOP RUN.\r\n* comment\r\n"s,
+        "no full stop here"s, "A." + std::string(60, 'b')}) {
+    const std::string first = DocumentBytesFromText(text);
+    const std::string second =
+        DocumentBytesFromText(DocumentTextFromBytes(first));
+    EXPECT_EQ(first, second) << text;
+  }
+}
+
+TEST(Reader, DropsOneFinalSubAndStopsAtTheFirstZeroByte) {
+  EXPECT_EQ(DocumentTextFromBytes("ABC\x1a"), "ABC");
+  EXPECT_EQ(DocumentTextFromBytes("ABC\x1a\x1a"), "ABC\x1a");
+  EXPECT_EQ(DocumentTextFromBytes("A.\r\n\x1a \0"s), "A.\r\n\x1a ");
+  EXPECT_EQ(DocumentTextFromBytes("AB\0CD"s), "AB");
+  EXPECT_EQ(DocumentTextFromBytes("\x1a"), "");
+  EXPECT_EQ(DocumentTextFromBytes(""), "");
+  EXPECT_EQ(DocumentTextFromBytes("A\x1a" "B"), "A\x1a" "B");
+}
+
+}  // namespace
+}  // namespace wq
