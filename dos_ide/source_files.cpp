@@ -73,38 +73,13 @@ void WriteNewFile(const std::string& name, int16_t last) {
   }
 }
 
-// Puts the written file in the place of `name`. The old file keeps its
-// name until the new one is ready to take it, and comes back when the new
-// one cannot.
+// Puts the written file in the place of `name` in one step, with the old
+// file's permissions; when that fails the old file stays as it was and the
+// written one goes.
 void ReplaceFile(const std::string& written, const std::string& name) {
-  pc::Disk& disk = machine().disk;
-  uint8_t attributes = 0;
-  int error = disk.get_attributes(name, attributes);
-  if (error == 2) {
-    error = disk.rename(written, name);
-    if (error) disk.remove(written);
-    check_dos(error);
-    return;
-  }
-  // A read-only file or a folder is not written over, as creating it fails.
-  if (error == 0 && (attributes & (pc::attr::kReadOnly | pc::attr::kDirectory)) != 0) error = 5;
-  if (error) {
-    disk.remove(written);
-    check_dos(error);
-  }
-  std::string old_copy = UnusedName(FolderOf(name), ".$BK");
-  error = disk.rename(name, old_copy);
-  if (error) {
-    disk.remove(written);
-    check_dos(error);
-  }
-  error = disk.rename(written, name);
-  if (error) {
-    disk.rename(old_copy, name);
-    disk.remove(written);
-    check_dos(error);
-  }
-  disk.remove(old_copy);
+  int error = machine().disk.replace(written, name);
+  if (error) machine().disk.remove(written);
+  check_dos(error);
 }
 
 } // namespace

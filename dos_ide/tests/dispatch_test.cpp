@@ -243,3 +243,31 @@ TEST_F(DispatchTest, AnEditPastLine5000IsRefusedAndTheTextKept) {
 
 } // namespace
 } // namespace quillet
+
+namespace quillet {
+namespace {
+
+using DispatchCommands = testing::QuilletTest;
+
+// Control characters that are command codes reach their commands; each
+// then waits for an answer the script does not give.
+TEST_F(DispatchCommands, ControlCharactersRunTheirCommands) {
+  Scratch();  // a folder without cobol.com
+  struct Case { const char* what; std::string key; int row; std::string shown; };
+  const std::vector<Case> cases = {
+      {"Ctrl-G loads", "\x07", 10, "Enter filename to edit..."},
+      {"Ctrl-W saves", "\x17", 10, "Save file as..."},
+      {"Ctrl-R compiles", "\x12", 11, "Cobol.com not found in directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CreateTables();
+    E.last_line_number = 1;
+    E.top_line = 1;
+    EXPECT_THROW(Dispatch(c.key), pc::InputExhausted);
+    EXPECT_NE(Row(c.row).find(c.shown), std::string::npos) << Row(c.row);
+  }
+}
+
+} // namespace
+} // namespace quillet

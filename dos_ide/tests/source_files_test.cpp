@@ -191,6 +191,15 @@ TEST_F(SourceFiles, SaveReplacesAnOldFileOnlyWhenTheNewOneIsWritten) {
   EXPECT_EQ(TextLine(1), "new text");  // the document is kept through it all
 }
 
+TEST_F(SourceFiles, SaveKeepsTheOldFilesPermissions) {
+  WriteFile("MODE.COB", "old\r\n");
+  fs::permissions(Scratch() / "MODE.COB", fs::perms(0750));
+  Document({"new"});
+  SaveSource("MODE.COB");
+  EXPECT_EQ(Bytes("MODE.COB"), "new\r\n\x1A\x1A");
+  EXPECT_EQ(fs::status(Scratch() / "MODE.COB").permissions() & fs::perms::all, fs::perms(0750));
+}
+
 TEST_F(SourceFiles, SaveIntoAnotherFolderByItsPath) {
   fs::create_directory(Scratch() / "SUB");
   WriteFile("SUB/P.COB", "old\r\n");
