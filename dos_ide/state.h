@@ -14,6 +14,7 @@ namespace quillet {
 inline constexpr int16_t kTextLines = 5000;      // text line table: entries 1 to 5000
 inline constexpr int16_t kMacroEntries = 32;     // macro text table: entries 0 to 31
 inline constexpr int16_t kCompilerErrors = 10;   // compiler error list: entries 1 to 10
+inline constexpr int16_t kCopyBufferEntries = 5001;  // copy buffer: entries 0 to 5000
 
 // The six flags that ReadShiftState fills, each 0 or 1.
 struct KeyboardState {
@@ -71,6 +72,10 @@ struct EditorState {
 
   // Lines copied by F5, inserted by F6.
   std::vector<std::string> copy_buffer;
+  int16_t copy_buffer_count = 0;  // lines held, from entry 0 on; kept after an insertion
+
+  // Compile.
+  int16_t first_error_line = 0;   // line number of the listing's first error line
 };
 
 extern EditorState E;
