@@ -164,16 +164,15 @@ Next Load() {
 
 Next Save() {
   ShowMessage("Save file as...");
-  std::string name = EditField(NameProposal(E.current_file_name));
-  // An empty name (or Esc) saves nothing and changes nothing: the document
-  // stays marked as modified, so that leaving still offers to save it.
-  if (!name.empty()) {
-    SaveSource(name);
-    E.save_name = name;
+  E.save_name = EditField(NameProposal(E.current_file_name));
+  if (!E.save_name.empty()) {
+    SaveSource(E.save_name);
     E.current_file_name = E.save_name;
     E.program_base_name = ProgramBaseNameOf(E.save_name, CurrentDirectory());
-    E.modified = 0;
   }
+  // Deliberate: the flag is cleared also when the name was empty and nothing
+  // was saved, so that leaving then asks only "Exit to DOS?".
+  E.modified = 0;
   return Next::kScreenRebuild;
 }
 

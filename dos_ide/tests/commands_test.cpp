@@ -133,21 +133,19 @@ TEST_F(Commands, SaveWritesTheFileAndTakesItsName) {
   EXPECT_TRUE(keys().script_done());
 }
 
-// An empty name (Esc in the field) saves nothing and changes nothing: the
-// document stays marked as modified, so that leaving still offers to save
-// it rather than dropping the edits without a word.
-TEST_F(Commands, SaveWithAnEmptyNameKeepsTheDocumentMarkedModified) {
+// An empty name (Esc in the field) saves nothing but clears the modified
+// flag, so the exit command then asks only "Exit to DOS?".
+TEST_F(Commands, SaveWithAnEmptyNameSavesNothingAndClearsTheModifiedFlag) {
   Document("A.COB", {"edited"});
   E.modified = 1;
   Esc();
   EXPECT_EQ(RunCommand(kF(4)), Next::kScreenRebuild);
   EXPECT_FALSE(fs::exists(Scratch() / "A.COB"));
-  EXPECT_EQ(E.modified, 1);
-  EXPECT_EQ(E.save_name, "A.COB");
-  keys().type("\r");   // "Save A.COB?": yes
-  keys().type("\r");   // "Exit to DOS?": yes
+  EXPECT_EQ(E.modified, 0);
+  keys().type("\r");   // "Exit to DOS?": yes, and nothing else is asked
   EXPECT_EQ(RunCommand(27), Next::kLeaveEditor);
-  EXPECT_EQ(Read(Scratch() / "A.COB"), "edited\r\n\x1A\x1A");
+  EXPECT_TRUE(keys().script_done());
+  EXPECT_FALSE(fs::exists(Scratch() / "A.COB"));
 }
 
 TEST_F(Commands, ExitAsksOnlyExitToDosWhenNothingChanged) {
