@@ -82,6 +82,10 @@ int link_main(LinkKind kind, const std::vector<std::string>& args) {
   remove_file(here / exe_name);
 
   std::string log = std::string(tool) + " " + name + "\n";
+  // The output begins on a line of its own, as a batch file's does: the
+  // editor that started the link may have left its own text on the line.
+  std::printf("\n%s: linking %s\n", tool, exe_name.c_str());
+  std::fflush(stdout);
   auto fail = [&](const std::string& message) {
     log += message + "\nLink failed: no " + map_name + " written.\n";
     write_file(here / log_name, log);
@@ -116,8 +120,6 @@ int link_main(LinkKind kind, const std::vector<std::string>& args) {
   argv.insert(argv.end(), {"-Q", "-Wl,-Map=" + linker_map.string()});
 
   for (const LinkInput& input : inputs) log += "  " + input.shown + "\n";
-  std::printf("Linking %s\n", exe_name.c_str());
-  std::fflush(stdout);
   SpawnResult cobc = spawn_and_wait(argv, scratch.path(),
                                     {{"LC_ALL", "C"}, {"TMPDIR", scratch.path().string()}});
   if (!cobc.started) return fail("cannot start cobc: " + cobc.error);
