@@ -185,7 +185,7 @@ int CommandInterpreter::run_line(std::string_view line) {
   }
 
   if (command.size() == 2 && command[1] == ':' && std::isalpha(uint8_t(command[0]))) {
-    if (machine_.disk.select_drive(command[0] - 'A') != 0) say("Invalid drive specification");
+    if (machine_.disk.select_drive(command[0] - 'A') != 0) say("Invalid drive");
     return errorlevel_;
   }
   if (command == "REM") return errorlevel_;
@@ -219,7 +219,7 @@ int CommandInterpreter::run_line(std::string_view line) {
                                : std::toupper(uint8_t(args[0])) - 'A';
       int e = machine_.disk.current_directory(drive, dir);
       if (e == 0) say(dir);
-      else say(e == 21 ? "Drive not ready" : "Invalid drive specification");
+      else say(e == 21 ? "Drive not ready" : "Invalid drive");
     } else if (machine_.disk.change_directory(args) != 0) {
       say("Invalid directory");
     }

@@ -2,97 +2,20 @@
 // folder, the test types as a user would and reads the captured screen and
 // the files left on disk. The second and third cases use the GnuCOBOL
 // toolchain of toolchain/gnucobol, copied into the folder as a user would.
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <thread>
-#include <unistd.h>
+#include "tmux_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
-
-class Session : public ::testing::Test {
+class Session : public quillet::testing::TmuxSession {
 protected:
-  void SetUp() override {
-    socket_ = "quillet-e2e-" + std::to_string(getpid());
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // Short: the status bar shows the current directory.
-    folder_ = fs::path(KIT_BINARY_DIR) / "dos_ide" / "tests" / "scratch" /
-              (std::string("e2e.") + std::string(info->name()).substr(0, 8));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { std::system((Tmux() + " kill-server 2>/dev/null").c_str()); }
-
-  std::string Tmux() { return "tmux -L " + socket_ + " -f /dev/null"; }
-  void Start(const std::string& file) {
-    std::string program = (fs::path(KIT_BINARY_DIR) / "dos_ide" / "quillet").string();
-    std::string command = Tmux() + " new-session -d -x 80 -y 25 -c " + Quoted(folder_.string()) +
-                          " " + Quoted(Quoted(program) + " " + file);
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
-  // The screen's rows, each after a line feed (so "\nTEXT" finds TEXT at
-  // the start of any row).
-  std::string Screen() { return "\n" + Output(Tmux() + " capture-pane -p 2>/dev/null"); }
-  // Waits until the screen holds the text; false after `seconds`.
-  bool WaitFor(const std::string& text, int seconds = 10) {
-    for (int i = 0; i < seconds * 20; ++i) {
-      if (Screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  void Keys(const std::string& keys) { std::system((Tmux() + " send-keys " + keys).c_str()); }
-  void Text(const std::string& text) {
-    std::system((Tmux() + " send-keys -l " + Quoted(text)).c_str());
-  }
-  bool Running() { return std::system((Tmux() + " has-session 2>/dev/null").c_str()) == 0; }
-  bool WaitForEnd() {
-    for (int i = 0; i < 200 && Running(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return !Running();
-  }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  Session() : TmuxSession("e2e") {}
   void CopyToolchain() {
     fs::path tools = fs::path(KIT_BINARY_DIR) / "toolchain" / "gnucobol";
     for (const char* tool : {"cobol.com", "dolink.bat", "dolinka.bat", "wlink.bat"})
       fs::copy_file(tools / tool, folder_ / tool, fs::copy_options::overwrite_existing);
   }
-
-  std::string socket_;
-  fs::path folder_;
 };
 
 // The status line after a key shows where the cursor went; waiting for it

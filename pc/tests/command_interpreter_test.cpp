@@ -64,7 +64,7 @@ TEST_F(InterpreterTest, InternalCommands) {
             "NAME=value\n"
             "Environment variable missing not defined\n"
             "Invalid directory\n"
-            "Invalid drive specification\n");
+            "Invalid drive\n");
   EXPECT_EQ(machine->exec.interpreter().getenv("name"), "value");
   run("set NAME=");
   EXPECT_EQ(machine->exec.interpreter().getenv("NAME"), "");
