@@ -21,6 +21,8 @@
 #include "instruction_format.h"
 #include "machine.h"
 
+#include "run_command.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -263,20 +265,8 @@ TEST(HostOnMachine, CtrlCIsAnOrdinaryKeyBeforeTheRunTimeTakesInt23) {
 
 // ---- as commands ------------------------------------------------------------
 
-struct Result {
-  int status;
-  std::string output;
-};
-
-Result sh(const fs::path& dir, const std::string& command) {
-  std::string full = "cd '" + dir.string() + "' && " + command + " 2>&1";
-  FILE* p = popen(full.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using toolchain_testing::Result;
+using toolchain_testing::sh;
 
 class Linked : public ::testing::Test {
 protected:

@@ -10,28 +10,16 @@
 #include <sstream>
 #include <string>
 
+#include "run_command.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kTools = std::string(KIT_BINARY_DIR) + "/toolchain/";
 
-struct Result {
-  int status;
-  std::string output;
-};
-
-// Runs a command in `dir` with no shell in between for the file names:
-// they are fixed names of this test.
-Result sh(const fs::path& dir, const std::string& command) {
-  std::string full = "cd '" + dir.string() + "' && " + command + " 2>&1";
-  FILE* p = popen(full.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using toolchain_testing::Result;
+using toolchain_testing::sh;
 
 void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
