@@ -31,6 +31,9 @@ function(kit_test name)
   target_link_libraries(${name} PRIVATE ${KT_LIBS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       KIT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KIT_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
+  # Parameterised cases are named by their index, not by a print of their
+  # value: a value's print can hold pointers and padding that change from
+  # run to run, and a name that changes between listing and running fails.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES TIMEOUT 300 ENVIRONMENT "KIT_BINARY_DIR=${PROJECT_BINARY_DIR}" ${serial})
 endfunction()
