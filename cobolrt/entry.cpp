@@ -208,6 +208,15 @@ void Runtime::terminate() {
 }
 
 void Runtime::error(uint8_t n) {
+  // Service 0 is reached through the vector, which the program's data may
+  // have overwritten: a far call that cannot be made raises error 13 again.
+  // That second error is reported by the module's own routine.
+  if (calling_error_service_) report_error(n);
+  calling_error_service_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{calling_error_service_};
   pc::Regs r;
   r.set_al(n);
   call_service(0, r);

@@ -171,6 +171,7 @@ private:
   int called_frames_ = 0;      // called-program entries that EXIT PROGRAM can leave
   int exit_status_ = 0;
   bool reporting_ = false;
+  bool calling_error_service_ = false;  // error() is calling service 0
 };
 
 }  // namespace cobolrt
