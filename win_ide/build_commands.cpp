@@ -119,13 +119,20 @@ LRESULT CmdCompile() {
   StartAndWait(wq::CompilerCommandLine(app.program_base_name), SW_HIDE);
 
   app.listing_file_name = wq::ListingFileName(app.program_base_name);
+  // The entries are emptied; the first error line stays until a listing
+  // holds an error line again.
+  const int16_t previous_first_error_line = app.compiler_errors.first_error_line;
   app.compiler_errors = wq::CompilerErrors{};
+  app.compiler_errors.first_error_line = previous_first_error_line;
   std::string listing;
   if (!ReadListing(app.listing_file_name, listing)) {
     ErrorBox(wq::CompileErrorText(app.program_base_name, app.listing_file_name));
     return 0;
   }
-  app.compiler_errors = wq::ParseListing(listing);
+  const wq::CompilerErrors found = wq::ParseListing(listing);
+  app.compiler_errors.entries = found.entries;
+  if (!found.entries[0].empty())
+    app.compiler_errors.first_error_line = found.first_error_line;
 
   if (!app.compiler_errors.entries[0].empty()) {
     SendMessageA(app.main_window, WM_COMMAND, IDM_ERRORS, 0);

@@ -36,7 +36,10 @@ namespace {
 // text of 10,000 lines.
 LRESULT WriteSequenceFields(bool renumber) {
   const LRESULT n = SendMessageA(app.editor, EM_GETLINECOUNT, 0, 0);
-  if (n < 2) return 0;
+  if (n < 2) {  // no line but the last: nothing to write, the caret still goes home
+    SendMessageA(app.editor, EM_SETSEL, 0, 0);
+    return 0;
+  }
   const int length_of_text = GetWindowTextLengthA(app.editor);
   std::string text(length_of_text + 1, '\0');
   text.resize(GetWindowTextA(app.editor, text.data(), length_of_text + 1));

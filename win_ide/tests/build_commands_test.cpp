@@ -108,6 +108,28 @@ TEST_F(BuildCommands, ErrorsScrollsLine42ToTheTop) {
   EXPECT_EQ(SendMessageA(app.editor, EM_GETFIRSTVISIBLELINE, 0, 0), 41);
 }
 
+// A compile without error lines empties the list but leaves the first error
+// line where the last compile that found one put it.
+TEST_F(BuildCommands, CleanCompileKeepsTheFirstErrorLine) {
+  std::string text;
+  for (int i = 1; i <= 120; ++i) text += "       line " + std::to_string(i) + "\r\n";
+  WriteBytes("prog.cob", text);
+  Start(folder_ + "prog.cob");
+  MoveWindow(app.main_window, 0, 0, 600, 400, TRUE);
+  WriteBytes("listing.want", "0042: error\r\n");
+  Command(IDM_COMPILE);
+  ASSERT_EQ(app.compiler_errors.first_error_line, 42);
+  WriteBytes("listing.want", "no errors\r\n");
+  box_answers = {IDNO};
+  Command(IDM_COMPILE);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"No Errors - link now?"});
+  EXPECT_EQ(app.compiler_errors.entries[0], "");
+  EXPECT_EQ(app.compiler_errors.first_error_line, 42);
+  SendMessageA(app.editor, EM_LINESCROLL, 0, 30);
+  Command(IDM_ERRORS);
+  EXPECT_EQ(SendMessageA(app.editor, EM_GETFIRSTVISIBLELINE, 0, 0), 41);
+}
+
 TEST_F(BuildCommands, ErrorsWindowClosedByTheUserIsMadeAgain) {
   Compile("prog.cob", "0007: error\r\n");
   HWND first = app.errors_window;

@@ -80,6 +80,21 @@ TEST_F(ColumnAids, RenumberThreeLines) {
   EXPECT_EQ(SendMessageA(app.editor, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
+// A one-line text has no line to number, but the command still brings the
+// caret back to the start of the text.
+TEST_F(ColumnAids, RenumberOfOneLinePutsTheCaretAtTheStart) {
+  Start();
+  SetEditorText("       STOP RUN.");
+  PutCaretAtEnd();
+  Command(IDM_RENUMBER);
+  EXPECT_EQ(EditorText(), "       STOP RUN.");
+  DWORD start = 1, end = 1;
+  SendMessageA(app.editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 0u);
+}
+
 TEST_F(ColumnAids, RemoveNumbersBlanksTheFirstFourColumns) {
   Start();
   SetEditorText("0001AB CD\r\n0002EF\r\n0003GH");
