@@ -147,7 +147,8 @@ struct Chooser {
     color(15, 1);
     print_at(6, 35, std::string(11, kSingle));
     color(11, 1);
-    print_at(6, sub16(39, Rounded(double(len16(listed)) / 2)), " " + listed + " ");
+    // The column 39 - length / 2 is rounded as a whole, a half to the even one.
+    print_at(6, Rounded(39.0 - double(len16(listed)) / 2), " " + listed + " ");
   }
 
   void Normalise() {

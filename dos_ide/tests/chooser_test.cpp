@@ -62,7 +62,7 @@ TEST_F(Chooser, ListsDirectoriesThenFilesWithoutOvlNames) {
   EXPECT_EQ(Row(8).substr(11, 60),
             " [..]           \\SUB1          A.COB          B.COB         ");
   EXPECT_EQ(Selection(), (std::pair<int, std::string>{8, "[..]"}));
-  EXPECT_EQ(Row(6).substr(34, 11), " D:\\WORK \xC4\xC4");  // title at 39 - round(7 / 2) = 35
+  EXPECT_EQ(Row(6).substr(34, 11), "\xC4 D:\\WORK \xC4");  // title at round(39 - 7 / 2) = 36
   ExpectScreen("chooser_work");
 }
 
