@@ -184,9 +184,15 @@ void Runtime::stop_run() {
       pc::Regs h;
       call_hook(37, h);
       // Files: no file statement is built yet, so nothing can be open.
+      // The normal cursor: lines 7 to 7 in video modes 1, 3 and 4, lines
+      // 11 to 12 in every other mode.
+      pc::Regs mode;
+      mode.ax = 0x0F00;
+      dos_.int10(mode);
+      const uint8_t m = mode.al() & 0x7F;
       pc::Regs cursor;
       cursor.ax = 0x0100;
-      cursor.cx = 0x0607;  // the normal underline cursor
+      cursor.cx = (m == 1 || m == 3 || m == 4) ? 0x0707 : 0x0B0C;
       dos_.int10(cursor);
     } catch (...) {
       --stopping;

@@ -39,7 +39,20 @@ TEST_F(Entry, MainProgramStateAfterEntry) {
   EXPECT_EQ(rt.d16(kSavedInt23), pc::DosKernel::kIretOffset);
   EXPECT_EQ(rt.d16(kSavedInt23 + 2), pc::DosKernel::kIretSegment);
   EXPECT_EQ(memory->read16(0, 0x23 * 4), pc::DosKernel::kIretOffset);
-  EXPECT_EQ(machine->video.cursor_shape(), 0x0607) << "STOP RUN restores the normal cursor";
+  EXPECT_EQ(machine->video.cursor_shape(), 0x0707) << "STOP RUN restores the normal cursor of mode 3";
+}
+
+// The normal cursor STOP RUN restores depends on the video mode: lines 7
+// to 7 in modes 1, 3 and 4, lines 11 to 12 in the others.
+TEST_F(Entry, StopRunCursorShapeFollowsTheVideoMode) {
+  struct Case { uint8_t mode; uint16_t shape; };
+  const Case cases[] = {{3, 0x0707}, {1, 0x0707}, {4, 0x0707}, {2, 0x0B0C}, {7, 0x0B0C}};
+  for (const Case& c : cases) {
+    before_run = [&] { memory->write8(0x40, 0x49, c.mode); };
+    Outcome r = run(program("line 1\n stop\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(machine->video.cursor_shape(), c.shape) << "mode " << int(c.mode);
+  }
 }
 
 TEST_F(Entry, ImageLayout) {

@@ -97,7 +97,7 @@ TEST(HostOnMachine, DisplayLandsOnTheTextPageAndStopRunExitsZero) {
   ASSERT_GE(machine.video.cursor_row(), 1);
   EXPECT_EQ(row_text(machine, machine.video.cursor_row() - 1), "HELLO");
   EXPECT_EQ(machine.video.attribute_at(machine.video.cursor_row() - 1, 0), 0x07);
-  EXPECT_EQ(machine.video.cursor_shape(), 0x0607) << "STOP RUN sets the normal cursor through INT 10h";
+  EXPECT_EQ(machine.video.cursor_shape(), 0x0707) << "STOP RUN sets the normal cursor of mode 3 through INT 10h";
 }
 
 TEST(HostOnMachine, RunTimeErrorReportsOnThePageAndExitsNonZero) {
