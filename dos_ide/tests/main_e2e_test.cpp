@@ -121,10 +121,7 @@ TEST_F(Session, CompilesWithErrorsThenFixedLinksAndRunsWithTheGnuCobolToolchain)
   EXPECT_NE(Screen().find("Press Enter to continue"), std::string::npos) << Screen();
   Keys("Enter");
   ASSERT_TRUE(WaitFor("F1 Help")) << Screen();
-  Keys("Escape");
-  ASSERT_TRUE(WaitFor("Exit to DOS?")) << Screen();
-  Keys("Enter");
-  EXPECT_TRUE(WaitForEnd()) << Screen();
+  LeaveThroughExitToDos();
   EXPECT_EQ(Read("HELLO.COB").find("DISPLAX"), std::string::npos);
 }
 
@@ -137,10 +134,7 @@ TEST_F(Session, WithoutCobolComF7SaysSo) {
   EXPECT_NE(Screen().find("    Press Enter to continue"), std::string::npos) << Screen();
   Keys("Enter");
   ASSERT_TRUE(WaitFor("F1 Help")) << Screen();
-  Keys("Escape");
-  ASSERT_TRUE(WaitFor("Exit to DOS?")) << Screen();
-  Keys("Enter");
-  EXPECT_TRUE(WaitForEnd()) << Screen();
+  LeaveThroughExitToDos();
   EXPECT_FALSE(fs::exists(folder_ / "HELLO.lst"));
 }
 

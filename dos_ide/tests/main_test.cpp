@@ -19,10 +19,7 @@ TEST_F(Terminal, StartsShowsHelpAndLeavesThroughExitToDos) {
   EXPECT_TRUE(WaitFor("Press Enter to continue")) << Screen();
   Keys("Enter");
   ASSERT_TRUE(WaitFor("1\u2550\u2550\u2550\u2550\u255078")) << Screen();  // the ruler is back
-  Keys("Escape");
-  ASSERT_TRUE(WaitFor("Exit to DOS?")) << Screen();
-  Keys("Enter");
-  EXPECT_TRUE(WaitForEnd()) << Screen();
+  LeaveThroughExitToDos();
 }
 
 } // namespace

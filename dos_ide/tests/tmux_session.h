@@ -91,6 +91,13 @@ protected:
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return !Running();
   }
+  // Esc, "Exit to DOS?" answered with Enter, and the program ends.
+  void LeaveThroughExitToDos() {
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("Exit to DOS?")) << Screen();
+    Keys("Enter");
+    EXPECT_TRUE(WaitForEnd()) << Screen();
+  }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
