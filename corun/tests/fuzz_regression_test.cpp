@@ -11,7 +11,7 @@
 namespace {
 
 TEST(FuzzSeeds, EverySeedEndsCleanly) {
-  const std::filesystem::path seeds = std::filesystem::path(KIT_SOURCE_DIR) / "toolchain/tests/fuzz_seeds";
+  const std::filesystem::path seeds = std::filesystem::path(KIT_SOURCE_DIR) / "corun/tests/fuzz_seeds";
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
     std::ifstream f(entry.path(), std::ios::binary);
