@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "runtime.h"
+#include "cobolrt_module.h"
 
 namespace cobolrt {
 

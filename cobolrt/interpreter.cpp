@@ -2,7 +2,7 @@
 // steer control: branches, GO TO, PERFORM and range ends, paragraph entry,
 // ALTER, independent segments, CALL, SET, SUBSCRIPT and line numbers.
 #include "numeric_decode.h"
-#include "runtime.h"
+#include "cobolrt_module.h"
 
 namespace cobolrt {
 

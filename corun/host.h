@@ -26,7 +26,7 @@
 
 #include "host_machine.h"
 #include "program_image.h"
-#include "runtime.h"
+#include "cobolrt_module.h"
 
 namespace toolchain {
 

@@ -21,7 +21,7 @@
 #include <ostream>
 
 #include "machine.h"
-#include "runtime.h"
+#include "cobolrt_module.h"
 
 namespace toolchain {
 

@@ -6,7 +6,7 @@
 #include "dialogs.h"
 #include "machine.h"
 #include "numbers.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

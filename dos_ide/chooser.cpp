@@ -8,7 +8,7 @@
 
 #include "dialogs.h"
 #include "machine.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "source_files.h"
 
 namespace quillet {

@@ -11,7 +11,7 @@
 #include "editor.h"
 #include "machine.h"
 #include "print.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "search.h"
 #include "sequence_numbers.h"
 #include "source_files.h"

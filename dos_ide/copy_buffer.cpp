@@ -4,7 +4,7 @@
 #include <string>
 
 #include "numbers.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

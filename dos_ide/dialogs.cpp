@@ -3,7 +3,7 @@
 #include <array>
 
 #include "machine.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 
 namespace quillet {
 

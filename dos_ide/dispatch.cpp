@@ -20,7 +20,7 @@
 #include "commands.h"
 #include "dialogs.h"
 #include "editor.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "search.h"
 #include "state.h"
 

@@ -10,7 +10,7 @@
 #include "dialogs.h"
 #include "dispatch.h"
 #include "machine.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "source_files.h"
 #include "startup.h"
 #include "state.h"

@@ -1,6 +1,6 @@
 #include "macro_file.h"
 
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

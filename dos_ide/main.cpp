@@ -4,7 +4,7 @@
 #include <string>
 
 #include "machine.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "startup.h"
 #include "terminal.h"
 

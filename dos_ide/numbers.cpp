@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "runtime.h"
+#include "basic_runtime.h"
 
 namespace quillet {
 

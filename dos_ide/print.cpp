@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

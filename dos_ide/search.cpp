@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogs.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "machine.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

@@ -8,7 +8,7 @@
 #include "fcb_table.h"
 #include "macro_file.h"
 #include "machine.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

@@ -1,6 +1,6 @@
 #include "state.h"
 
-#include "runtime.h"
+#include "basic_runtime.h"
 
 namespace quillet {
 

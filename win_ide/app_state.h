@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "listing.h"
+#include "listing_errors.h"
 
 struct AppState {
   HINSTANCE instance;       // module instance, from the creation data

@@ -13,7 +13,7 @@
 #include "bios_keyboard.h"
 #include "editor.h"
 #include "machine.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "screen_renderer.h"
 #include "search.h"
 #include "source_files.h"

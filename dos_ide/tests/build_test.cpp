@@ -14,7 +14,7 @@
 
 #include "commands.h"
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "startup.h"
 #include "state.h"
 

@@ -8,7 +8,7 @@
 
 #include "bios_keyboard.h"
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "source_files.h"
 
 namespace quillet {

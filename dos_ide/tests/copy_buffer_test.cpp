@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

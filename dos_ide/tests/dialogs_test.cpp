@@ -3,7 +3,7 @@
 #include "dialogs.h"
 
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

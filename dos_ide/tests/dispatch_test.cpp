@@ -8,7 +8,7 @@
 #include "bios_keyboard.h"
 #include "editor.h"
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "search.h"
 #include "state.h"
 

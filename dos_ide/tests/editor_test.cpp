@@ -9,7 +9,7 @@
 #include "bios_keyboard.h"
 
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "startup.h"
 #include "state.h"
 

@@ -2,7 +2,7 @@
 #include "macro_file.h"
 
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

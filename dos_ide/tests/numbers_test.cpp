@@ -4,7 +4,7 @@
 #include <string>
 
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 
 namespace quillet {
 namespace {

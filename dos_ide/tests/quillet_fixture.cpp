@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "cp437.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet::testing {

@@ -6,7 +6,7 @@
 #include "dialogs.h"
 #include "fcb_table.h"
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 #include "state.h"
 
 namespace quillet {

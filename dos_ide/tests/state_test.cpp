@@ -2,7 +2,7 @@
 #include "state.h"
 
 #include "quillet_fixture.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 
 namespace quillet {
 namespace {

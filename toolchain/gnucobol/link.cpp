@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "files.h"
-#include "listing.h"
+#include "listing_writer.h"
 #include "child_process.h"
 #include "tool_names.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "machine.h"
-#include "runtime.h"
+#include "basic_runtime.h"
 
 namespace quillet {
 

@@ -1,4 +1,4 @@
-#include "listing.h"
+#include "listing_writer.h"
 
 #include <gtest/gtest.h>
 

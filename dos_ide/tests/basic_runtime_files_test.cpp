@@ -1,5 +1,5 @@
 // Text files through the pc disk handles, and the codes DOS errors become.
-#include "runtime.h"
+#include "basic_runtime.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
 // Image placement, far calls into native routines and program entry code,
 // and the service vector.
-#include "runtime.h"
+#include "cobolrt_module.h"
 
 #include <cstring>
 #include <string_view>

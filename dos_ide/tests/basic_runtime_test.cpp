@@ -1,6 +1,6 @@
 // The BASIC-style run-time: 16-bit integers, number text, positions and
 // colours, PRINT's wrap and scroll, key reads, line input and timed waits.
-#include "runtime.h"
+#include "basic_runtime.h"
 
 #include "quillet_fixture.h"
 

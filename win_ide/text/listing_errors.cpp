@@ -1,4 +1,4 @@
-#include "listing.h"
+#include "listing_errors.h"
 
 namespace wq {
 

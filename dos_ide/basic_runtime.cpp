@@ -1,6 +1,6 @@
 // The run-time's errors, integers, screen, keyboard, time and DOS calls.
-// Text files are in runtime_files.cpp.
-#include "runtime.h"
+// Text files are in basic_runtime_files.cpp.
+#include "basic_runtime.h"
 
 #include <limits>
 
@@ -8,7 +8,7 @@
 
 namespace quillet {
 
-void forget_open_files();  // runtime_files.cpp
+void forget_open_files();  // basic_runtime_files.cpp
 
 namespace {
 
