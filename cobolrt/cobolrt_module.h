@@ -25,7 +25,7 @@
 namespace cobolrt {
 
 // What the module needs of DOS and the BIOS: the software interrupts. The
-// host serves them from its pc::Machine (toolchain/host_machine.h).
+// host serves them from its pc::Machine (corun/host_machine.h).
 class DosPort {
 public:
   virtual ~DosPort() = default;
