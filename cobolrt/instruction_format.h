@@ -107,6 +107,7 @@ void condition_name(Runtime&);             // compare.cpp (control sub-operation
 void move(Runtime&, uint16_t);             // data_move.cpp
 void numeric_move(Runtime&, uint16_t);     // data_move.cpp
 void binary_conversion(Runtime&, uint16_t);  // binary_convert.cpp
+void arithmetic(Runtime&, uint16_t);       // arithmetic.cpp
 void perform(Runtime&, uint16_t);
 void go_to(Runtime&, uint16_t);
 void paragraph(Runtime&, uint16_t);
@@ -132,7 +133,7 @@ inline constexpr std::array<InstructionRoutine, 32> kDispatch = {
     instructions::call,            //  7 CALL
     instructions::compare,         //  8 alphanumeric compare
     instructions::not_yet_built,   //  9 screen ACCEPT
-    instructions::not_yet_built,   // 10 arithmetic
+    instructions::arithmetic,      // 10 arithmetic
     instructions::numeric_move,    // 11 numeric move
     instructions::perform,         // 12 PERFORM
     instructions::not_yet_built,   // 13 DISPLAY
