@@ -1,6 +1,6 @@
 // Runs test programs written in assembler source through the real host:
 // assembled, loaded into a fresh headless emulated PC and entered; console
-// text is collected as in a pipeline (the port's stream mode). Line-number
+// text is collected as in a pipeline (the stream backend). Line-number
 // instructions mark the path a run took (the host's line hook traces them).
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assembler.h"
+#include "backend_stream.h"
 #include "host.h"
 #include "host_machine.h"
 #include "machine.h"
@@ -70,11 +71,11 @@ protected:
   Outcome run(std::vector<std::pair<std::string, std::string>> sources, uint64_t budget = 100000) {
     host.reset();
     dos.reset();
-    machine = std::make_unique<pc::Machine>(pc::MachineOptions{});
-    memory = &machine->memory;
     out = std::make_unique<std::ostringstream>();
     in = std::make_unique<std::istringstream>("");
-    dos = std::make_unique<toolchain::MachinePort>(*machine, *out, *in);
+    machine = std::make_unique<pc::Machine>(pc::MachineOptions{}, std::make_unique<pc::StreamBackend>(*out, *in));
+    memory = &machine->memory;
+    dos = std::make_unique<toolchain::MachinePort>(*machine);
     host = std::make_unique<toolchain::Host>(*dos);
     std::vector<toolchain::NamedObject> objects;
     for (auto& [name, source] : sources) {
