@@ -102,6 +102,9 @@ void special_names(Runtime&, uint16_t);
 void call(Runtime&, uint16_t);
 void not_yet_built(Runtime&, uint16_t);
 void perform(Runtime&, uint16_t);
+void accept(Runtime&, uint16_t);
+void display(Runtime&, uint16_t);
+void binary_conversion(Runtime&, uint16_t);
 void go_to(Runtime&, uint16_t);
 void paragraph(Runtime&, uint16_t);
 void range_end(Runtime&, uint16_t);
@@ -125,15 +128,15 @@ inline constexpr std::array<InstructionRoutine, 32> kDispatch = {
     instructions::special_names,   //  6 special names / ALTER
     instructions::call,            //  7 CALL
     instructions::not_yet_built,   //  8 alphanumeric compare
-    instructions::not_yet_built,   //  9 screen ACCEPT
+    instructions::accept,          //  9 screen ACCEPT
     instructions::not_yet_built,   // 10 arithmetic
     instructions::not_yet_built,   // 11 numeric move
     instructions::perform,         // 12 PERFORM
-    instructions::not_yet_built,   // 13 DISPLAY
+    instructions::display,         // 13 DISPLAY
     instructions::go_to,           // 14 GO TO
     instructions::paragraph,       // 15 paragraph entry
     instructions::range_end,       // 16 range end
-    instructions::not_yet_built,   // 17 binary conversion
+    instructions::binary_conversion,  // 17 binary conversion
     instructions::subscript,       // 18 SUBSCRIPT
     instructions::branch,          // 19 conditional branch
     instructions::extension,       // 20 extension, hook 16
