@@ -15,19 +15,6 @@ namespace {
 
 constexpr std::string_view kPressEnterIndented = "    Press Enter to continue";
 
-std::string Trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = char(std::toupper(uint8_t(c)));
-  return out;
-}
-
 // Hands the line to the command interpreter and waits until it ends. What
 // goes wrong there (a program or batch file that is missing, a program that
 // fails) is not looked at: the interpreter says so on the screen, and the
@@ -70,7 +57,7 @@ std::string CurrentDirectory() {
 std::string ProgramBaseNameOf(std::string_view file_name, std::string_view current_directory) {
   std::string name(file_name);
   if (!current_directory.empty()) {
-    size_t at = Upper(file_name).find(Upper(current_directory));
+    size_t at = ucase(file_name).find(ucase(current_directory));
     if (at != std::string::npos) {
       size_t rest = at + current_directory.size();
       // The "\" that follows the directory goes too. In a root directory
@@ -118,7 +105,7 @@ void Compile() {
   cls();
   // 4.-5. The name from the current file name, then the compiler.
   E.program_base_name = ProgramBaseNameOf(E.current_file_name, CurrentDirectory());
-  std::string t = Trimmed(E.program_base_name);
+  std::string t = trim(E.program_base_name);
   if (!UsableInCommandLine(t)) {
     RefuseName(t);
     return;

@@ -35,16 +35,6 @@ constexpr size_t kJoinColumn = 7;    // 0-based: a joined line is taken from its
 constexpr size_t kRightLimit = 77;   // the longest a join leaves a line
 constexpr uint32_t kRefusalTicks = 38;  // the refusal stays 2 seconds
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-  size_t start = text.find_first_not_of(' ');
-  return start == std::string::npos ? std::string() : text.substr(start);
-}
-
 Outcome FromCommand(Next next) {
   switch (next) {
     case Next::kScreenRebuild: return Outcome::kScreenRebuild;
@@ -125,8 +115,8 @@ Outcome JoinNextLine() {
   if (line == E.last_line_number) return Outcome::kMainLoop;
   std::string next = TextLine(line + 1);
   std::string tail = next.size() > kJoinColumn ? next.substr(kJoinColumn) : std::string();
-  std::string joined = WithoutTrailingBlanks(TextLine(line)) +
-                       WithoutTrailingBlanks(WithoutLeadingBlanks(tail));
+  std::string joined = rtrim(TextLine(line)) +
+                       rtrim(ltrim(tail));
   if (joined.size() > kRightLimit) {
     TextLine(line + 1) = std::string(kJoinColumn, kBlank) + joined.substr(kRightLimit);
     TextLine(line) = joined.substr(0, kRightLimit);
@@ -141,10 +131,10 @@ Outcome JoinNextLine() {
 // Step 11.2: Backspace in column 1 below the window's first row.
 Outcome JoinToLineAbove() {
   int16_t line = CursorLine();
-  std::string joined = WithoutTrailingBlanks(TextLine(line - 1)) +
-                       WithoutTrailingBlanks(WithoutLeadingBlanks(TextLine(line)));
+  std::string joined = rtrim(TextLine(line - 1)) +
+                       rtrim(ltrim(TextLine(line)));
   if (joined.size() > kRightLimit) {
-    TextLine(line) = std::string(kJoinColumn, kBlank) + WithoutLeadingBlanks(joined.substr(kRightLimit));
+    TextLine(line) = std::string(kJoinColumn, kBlank) + ltrim(joined.substr(kRightLimit));
     TextLine(line - 1) = joined.substr(0, kRightLimit);
     E.redraw = 1;  // both lines changed on the screen
   } else {
@@ -178,7 +168,7 @@ Outcome ExtendedKey(uint8_t code) {
       E.cursor_column = 1;
       break;
     case pc::scan::kEnd:
-      E.cursor_column = add16(len16(WithoutTrailingBlanks(TextLine(CursorLine()))), 1);
+      E.cursor_column = add16(len16(rtrim(TextLine(CursorLine()))), 1);
       break;
     case pc::scan::kDel: {  // step 17
       std::string& line = TextLine(CursorLine());
@@ -290,7 +280,7 @@ Outcome Dispatch(std::string key) {
   }
   // 5-6: Del on a blank line, and at the line's end.
   if (key == extended_key(pc::scan::kDel)) {
-    std::string trimmed = WithoutTrailingBlanks(TextLine(CursorLine()));
+    std::string trimmed = rtrim(TextLine(CursorLine()));
     if (trimmed.empty())
       key = std::string(1, kCtrlY);
     else if (trimmed.size() == size_t(E.cursor_column - 1))

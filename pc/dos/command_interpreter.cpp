@@ -7,6 +7,7 @@
 
 #include "exec_host.h"
 #include "machine.h"
+#include "text.h"
 
 namespace pc {
 
@@ -16,17 +17,10 @@ constexpr int kMostNestedBatches = 16;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::toupper(uint8_t(c)));
-  return out;
-}
+using text::upper;
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (is_blank(s.front()) || s.front() == '\r' || s.front() == '\n')) s.remove_prefix(1);
-  while (!s.empty() && (is_blank(s.back()) || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
-  return s;
-}
+// Blanks and line ends off both ends.
+std::string_view trim(std::string_view s) { return text::trimmed(s, " \t\r\n"); }
 
 // The first word of text and what follows it (blanks between skipped).
 std::string_view first_word(std::string_view text, std::string_view& rest) {
