@@ -34,6 +34,11 @@ constexpr int kMacroTabFiller = 31;
 constexpr size_t kJoinColumn = 7;    // 0-based: a joined line is taken from its column 8
 constexpr size_t kRightLimit = 77;   // the longest a join leaves a line
 constexpr uint32_t kRefusalTicks = 38;  // the refusal stays 2 seconds
+constexpr int kFunctionKeys = 10;       // F1 to F10, in a row of scan codes per shift
+constexpr int kAltCommandKeys = 8;      // Alt-F1 to Alt-F8 are commands, Alt-F9 and Alt-F10 not
+
+// The scan code is one of `count` codes from `first` on.
+bool InRow(uint8_t code, uint8_t first, int count) { return code >= first && code < first + count; }
 
 Outcome FromCommand(Next next) {
   switch (next) {
@@ -146,10 +151,13 @@ Outcome JoinToLineAbove() {
 
 // Step 14: an extended key by its code.
 Outcome ExtendedKey(uint8_t code) {
-  if ((code >= 59 && code <= 68) || (code >= 104 && code <= 111))
+  // F1-F10 and Alt-F1 to Alt-F8 are commands; Shift-F1 to Shift-F10 play
+  // macros 1-10, Ctrl-F1 to Ctrl-F10 macros 11-20.
+  if (InRow(code, pc::scan::kF1, kFunctionKeys) || InRow(code, pc::scan::kAltF1, kAltCommandKeys))
     return FromCommand(RunCommand(code));
-  if (code >= 84 && code <= 93) return PlayMacro(code - 84 + 1);
-  if (code >= 94 && code <= 103) return PlayMacro(code - 94 + 11);
+  if (InRow(code, pc::scan::kShiftF1, kFunctionKeys)) return PlayMacro(code - pc::scan::kShiftF1 + 1);
+  if (InRow(code, pc::scan::kCtrlF1, kFunctionKeys))
+    return PlayMacro(code - pc::scan::kCtrlF1 + kFunctionKeys + 1);
   if (code == kTabFiller) return PlayMacro(kMacroTabFiller);
   switch (code) {
     case pc::scan::kUp:
