@@ -85,9 +85,9 @@ std::string InCurrentDirectory(const std::string& part) {
   return directory + part;
 }
 
-// The question of Exit step 2, also asked by Load before a modified
-// document is replaced: the central panel, and on yes the document is
-// saved under the save name.
+// The question Exit asks first ("Save NAME?", before "Exit to DOS?"), also
+// asked by Load before a modified document is replaced: the central panel,
+// and on yes the document is saved under the save name.
 void OfferToSave() {
   OpenCentralPanel();
   locate(11, 1);

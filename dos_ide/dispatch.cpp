@@ -59,7 +59,8 @@ void RemoveLine(int16_t line) {
   E.redraw = 1;
 }
 
-// Steps 3 and 8, after RoomForLine: the lines from `line` on move down by one.
+// For Enter and Ctrl-N, after RoomForLine: the lines from `line` on move
+// down by one.
 void OpenLine(int16_t line) {
   E.last_line_number = add16(E.last_line_number, 1);
   for (int16_t i = E.last_line_number; i > line; --i) TextLine(i) = TextLine(i - 1);
@@ -85,7 +86,7 @@ Outcome Enter() {
   return Playing() ? Outcome::kBackToPlayer : Outcome::kMainLoop;
 }
 
-// Step 4. Returns true when the Tab is done; otherwise `key` has become
+// Tab. Returns true when the Tab is done; otherwise `key` has become
 // the key the later tests handle (Tab filler, Home, or Tab itself).
 bool Tab(std::string& key, Outcome& outcome) {
   if (E.insert_flag != 0 && !Playing()) key = extended_key(kTabFiller);
@@ -114,7 +115,7 @@ bool Tab(std::string& key, Outcome& outcome) {
   return false;
 }
 
-// Step 6: Del just after the line's last character.
+// Del just after the line's last character: the next line is joined on.
 Outcome JoinNextLine() {
   int16_t line = CursorLine();
   if (line == E.last_line_number) return Outcome::kMainLoop;
@@ -133,7 +134,8 @@ Outcome JoinNextLine() {
   return Outcome::kMainLoop;
 }
 
-// Step 11.2: Backspace in column 1 below the window's first row.
+// Backspace in column 1 below the window's first row: the line is joined
+// to the one above.
 Outcome JoinToLineAbove() {
   int16_t line = CursorLine();
   std::string joined = rtrim(TextLine(line - 1)) +
@@ -149,7 +151,7 @@ Outcome JoinToLineAbove() {
   return Outcome::kMainLoop;
 }
 
-// Step 14: an extended key by its code.
+// An extended key by its scan code.
 Outcome ExtendedKey(uint8_t code) {
   // F1-F10 and Alt-F1 to Alt-F8 are commands; Shift-F1 to Shift-F10 play
   // macros 1-10, Ctrl-F1 to Ctrl-F10 macros 11-20.
@@ -178,7 +180,7 @@ Outcome ExtendedKey(uint8_t code) {
     case pc::scan::kEnd:
       E.cursor_column = add16(len16(rtrim(TextLine(CursorLine()))), 1);
       break;
-    case pc::scan::kDel: {  // step 17
+    case pc::scan::kDel: {  // what is left of Del: the character at the cursor goes
       std::string& line = TextLine(CursorLine());
       size_t at = size_t(E.cursor_column - 1);
       if (at < line.size()) line.erase(at, 1);
@@ -225,7 +227,7 @@ Outcome ExtendedKey(uint8_t code) {
   return Outcome::kMainLoop;
 }
 
-// Step 15: a character typed at the cursor column.
+// A character typed at the cursor column.
 Outcome Type(char c) {
   std::string& line = TextLine(CursorLine());
   size_t at = size_t(E.cursor_column - 1);

@@ -107,7 +107,9 @@ void WordWrap() {
   RepaintCursorLine();
 }
 
-// Step 2 of a pass. False when the word wrap ended the pass.
+// A pass's second step, after a pending start file is loaded: the cursor
+// is brought back into the text window (wrapping a word past column 76,
+// scrolling at the window's edges). False when the word wrap ended the pass.
 bool Normalise() {
   if (E.cursor_column > kWrapColumn) {
     E.cursor_column = 1;
