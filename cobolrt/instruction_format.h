@@ -133,17 +133,10 @@ inline constexpr std::array<InstructionRoutine, 32> kDispatch = {
     instructions::file_statement,  //  5 DELETE
     instructions::special_names,   //  6 special names / ALTER
     instructions::call,            //  7 CALL
-<<<<<<< HEAD
     instructions::compare,         //  8 alphanumeric compare
-    instructions::not_yet_built,   //  9 screen ACCEPT
+    instructions::accept,          //  9 screen ACCEPT
     instructions::arithmetic,      // 10 arithmetic
     instructions::numeric_move,    // 11 numeric move
-=======
-    instructions::not_yet_built,   //  8 alphanumeric compare
-    instructions::accept,          //  9 screen ACCEPT
-    instructions::not_yet_built,   // 10 arithmetic
-    instructions::not_yet_built,   // 11 numeric move
->>>>>>> rt-console
     instructions::perform,         // 12 PERFORM
     instructions::display,         // 13 DISPLAY
     instructions::go_to,           // 14 GO TO
