@@ -75,7 +75,8 @@ void Generator::alphanumeric_move(const Field& src, const Field& dst) {
 // The numeric move instruction (display and packed items).
 void Generator::numeric_move(const Field& src, const Field& dst) {
   int s = src.scale - dst.scale;
-  unsigned word = 0x5800 | unsigned((src.kind >> 3) & 1) << 8 | unsigned(src.kind & 7) << 5 | unsigned(src.digits);
+  // The sending kind's packed bit is op bit 0; its sign form is modifier bits 7-5.
+  unsigned word = 0x5800 | unsigned(src.kind & 1) << 8 | unsigned((src.kind >> 1) & 7) << 5 | unsigned(src.digits);
   unsigned w = unsigned(s & 0x7F) << 9 | unsigned(dst.kind) << 5 | unsigned(dst.digits);
   emit(".word " + word_text(word) + ", " + word_text(w) + ", " + src.ref + ", " + dst.ref);
 }

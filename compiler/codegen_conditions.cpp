@@ -36,7 +36,7 @@ Relation opposite(Relation r) {
 }
 
 // Display sign forms of the class test (numeric kind / 2).
-unsigned sign_form(const Field& f) { return unsigned(f.kind >> 1); }
+unsigned sign_form(const Field& f) { return f.kind == kKindUnsigned ? 4u : unsigned(f.kind >> 1); }
 
 std::unique_ptr<Expression> value_expression(const Reference& ref, const Location& where) {
   auto e = std::make_unique<Expression>();

@@ -37,7 +37,10 @@ bool Parser::at_paragraph_header() const {
   if (!at(TokenKind::Word) && !at(TokenKind::Number)) return false;
   if (at("SECTION", 1)) return true;
   if (!at(TokenKind::Period, 1)) return false;
-  return peek().in_area_a || !verbs().count(peek().text);
+  // In area A, or (written further right) a name that is not a verb and
+  // starts a sentence.
+  if (peek().in_area_a) return true;
+  return i_ > 0 && t_[i_ - 1].kind == TokenKind::Period && !verbs().count(peek().text);
 }
 
 // Whether the statements of a branch end here.
