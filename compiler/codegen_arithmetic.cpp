@@ -257,8 +257,8 @@ Field Generator::evaluate(const Expression& e, int result_scale, bool& ok) {
     const Expression& exponent = *e.right;
     if (exponent.kind != K::Value || !exponent.value.is_literal() || !exponent.value.literal.numeric ||
         exponent.value.literal.scale() != 0 || exponent.value.literal.negative() ||
-        std::stoi(exponent.value.literal.digits()) > 9) {
-      d_.not_supported(e.where, "** with an exponent other than an integer literal 0 to 9");
+        exponent.value.literal.digits().size() > 2 || std::stoi(exponent.value.literal.digits()) > 31) {
+      d_.not_supported(e.where, "** with an exponent other than an integer literal 0 to 31");
       ok = false;
       return Field{};
     }

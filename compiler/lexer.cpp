@@ -192,7 +192,7 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
       push(TokenKind::Number, text, start);
       continue;
     }
-    if (word_char(c)) {
+    if (word_char(c) && c != '-') {
       while (i < n && word_char(t[i])) ++i;
       std::string w = upper(t.substr(start, i - start));
       while (w.size() > 1 && w.back() == '-') { w.pop_back(); --i; }
