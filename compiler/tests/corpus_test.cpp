@@ -45,7 +45,7 @@ TEST_P(Corpus, CobolrtPrintsWhatGnuCobolPrints) {
   std::string objects;
   for (const std::string& p : programs) {
     fs::copy_file(kPrograms / (p + ".cob"), dir / (p + ".cob"));
-    Result c = sh(dir, tool("cobolc") + " " + p + ".cob -I '" + kPrograms.string() + "'");
+    Result c = sh(dir, tool("cobolc") + " " + p + ".cob -I '" + (kPrograms / "copy").string() + "'");
     ASSERT_EQ(c.status, 0) << c.output;
     objects += " " + p + ".obj";
   }
@@ -57,7 +57,7 @@ TEST_P(Corpus, CobolrtPrintsWhatGnuCobolPrints) {
   if (sh(dir, "command -v cobc >/dev/null").status != 0) GTEST_SKIP() << "cobc is not installed";
   std::string subs;
   for (size_t k = 1; k < programs.size(); ++k) subs += " " + programs[k] + ".cob";
-  Result g = sh(dir, "cobc -x -I '" + kPrograms.string() + "' -o gnu_" + name + " " + name + ".cob" + subs);
+  Result g = sh(dir, "cobc -x -I '" + (kPrograms / "copy").string() + "' -o gnu_" + name + " " + name + ".cob" + subs);
   ASSERT_EQ(g.status, 0) << g.output;
   Result theirs = sh(dir, "./gnu_" + name + " </dev/null");
   // NAME.differs: lines "GNUCOBOL LINE|COBOLRT LINE" where cobolrt differs by design.
