@@ -243,7 +243,7 @@ std::unique_ptr<Expression> Parser::expression_primary() {
     expect(TokenKind::RightParen, ")");
     return inner;
   }
-  if (!at_operand_start()) fail("an operand expected");
+  if (!at_operand_start() || at_verb()) fail("an operand expected");
   e->value = operand();
   return e;
 }
