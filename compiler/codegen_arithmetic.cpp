@@ -291,6 +291,11 @@ Field Generator::evaluate(const Expression& e, int result_scale, bool& ok) {
       int scale = a.scale + b.scale, digits = a.digits + b.digits;
       int keep = scale;
       if (digits > kMaximumDigits) keep = std::max(0, scale - (digits - kMaximumDigits));
+      if (digits - (scale - keep) > kMaximumDigits) {
+        d_.not_supported(e.where, "arithmetic with more than 31 digits");
+        ok = false;
+        return a;
+      }
       return operation(kMultiply, a, b, keep, std::min(digits - (scale - keep), kMaximumDigits), e.where);
     }
     case K::Divide: {
@@ -407,6 +412,11 @@ void Generator::arithmetic_statement(const Statement& s) {
     if (op == kMultiply) {
       int sc = a.scale + b.scale, digits = a.digits + b.digits, keep = sc;
       if (digits > kMaximumDigits) keep = std::max(0, sc - (digits - kMaximumDigits));
+      if (digits - (sc - keep) > kMaximumDigits) {
+        d_.not_supported(s.where, "arithmetic with more than 31 digits");
+        ok = false;
+        return a;
+      }
       return operation(kMultiply, a, b, keep, std::min(digits - (sc - keep), kMaximumDigits), s.where);
     }
     int ints = integer_digits(a) + b.scale;
