@@ -3,11 +3,13 @@
 // its arguments become the program's command line.
 //
 // The program runs on one emulated PC. On a terminal (standard input and
-// output both terminals) its console is the emulated screen; otherwise
-// console output is plain text on standard output and console input comes
+// output both terminals) its console is the emulated screen; otherwise the
+// machine gets the stream backend: console output is plain text lines on
+// standard output (what reaches the text page too) and console input comes
 // from standard input.
 #include <iostream>
 
+#include "backend_stream.h"
 #include "host.h"
 #include "host_machine.h"
 #include "machine.h"
@@ -44,12 +46,11 @@ int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const s
     const std::string key = std::string(pc::Exec::kScreenVariable) + "=";
     std::erase_if(options.environment, [&](const std::string& e) { return e.rfind(key, 0) == 0; });
   }
-  const bool screen = terminal != nullptr;
-  pc::Machine machine(std::move(options), std::move(terminal));
-  std::unique_ptr<toolchain::MachinePort> port =
-      screen ? std::make_unique<toolchain::MachinePort>(machine)
-             : std::make_unique<toolchain::MachinePort>(machine, std::cout, std::cin);
-  toolchain::Host host(*port);
+  std::unique_ptr<pc::Backend> backend =
+      terminal ? std::move(terminal) : std::make_unique<pc::StreamBackend>(std::cout, std::cin);
+  pc::Machine machine(std::move(options), std::move(backend));
+  toolchain::MachinePort port(machine);
+  toolchain::Host host(port);
   if (trace) host.trace_to(&std::cerr);
   std::string e = host.load(std::move(programs));
   if (!e.empty()) { std::cerr << "corun: " << e << "\n"; return 2; }

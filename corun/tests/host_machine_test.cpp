@@ -17,6 +17,7 @@
 
 #include "assembler.h"
 #include "backend_headless.h"
+#include "backend_stream.h"
 #include "host.h"
 #include "instruction_format.h"
 #include "machine.h"
@@ -182,13 +183,11 @@ TEST(HostOnMachine, CtrlCAtAcceptEndsTheRunThroughStopRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    pc::Machine machine(pc::MachineOptions{});
     std::ostringstream out;
     std::istringstream in(c.typed);
-    auto port = c.stream ? std::make_unique<toolchain::MachinePort>(machine, out, in)
-                         : std::make_unique<toolchain::MachinePort>(machine);
-    auto& keys = pc::HeadlessBackend::of(machine);
-    if (!c.stream) keys.type(c.typed);
+    pc::Machine machine(pc::MachineOptions{}, c.stream ? std::make_unique<pc::StreamBackend>(out, in) : nullptr);
+    auto port = std::make_unique<toolchain::MachinePort>(machine);
+    if (!c.stream) pc::HeadlessBackend::of(machine).type(c.typed);
     if (c.ctrl_break) machine.keyboard.signal_break();
     std::string accepted;
     Outcome r = run_on(*port, frame("line 1\n" + kHook0 + " line 2\n stop\n", "ACCEPT"),
@@ -235,10 +234,10 @@ TEST(HostOnMachine, KeysAreReadThroughDosFunction07) {
     EXPECT_EQ(row_text(machine, machine.video.cursor_row()), "") << "no echo";
   }
   {
-    pc::Machine machine(pc::MachineOptions{});
     std::ostringstream out;
     std::istringstream in("y\n");
-    toolchain::MachinePort port(machine, out, in);
+    pc::Machine machine(pc::MachineOptions{}, std::make_unique<pc::StreamBackend>(out, in));
+    toolchain::MachinePort port(machine);
     EXPECT_EQ(read07(port), 'y');
     EXPECT_EQ(read07(port), '\r');
     EXPECT_EQ(read07(port), 0x1A) << "end of input reads as Ctrl-Z";

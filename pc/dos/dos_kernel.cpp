@@ -311,6 +311,7 @@ void DosKernel::terminate(uint8_t return_code) {
   set_vector(0x22, p.int22);
   set_vector(0x23, p.int23);
   set_vector(0x24, p.int24);
+  machine_.backend().program_ended();
   throw ProgramExit{return_code};
 }
 
