@@ -139,6 +139,9 @@ bool eof(int16_t number);
 // LINE INPUT #: the next line without its end (CR LF, CR or LF). Reading
 // past the end is error 62; a line past 32767 bytes is error 14.
 std::string line_input(int16_t number);
+// The same for a source line: a SUB byte inside the line is one of its
+// characters (only a SUB where a line would begin ends the file).
+std::string source_line_input(int16_t number);
 // PRINT #: the text, and CR LF unless end_line is false.
 void print_file(int16_t number, std::string_view text, bool end_line = true);
 

@@ -48,6 +48,7 @@ struct EditorState {
   std::string program_base_name;  // current file name up to its first "."
   std::string pending_start_file; // command-line file, loaded on the first main-loop pass
   std::string listing_file_name;  // program base name + ".lst"
+  std::string shortened_file;     // host file whose first 4999 lines only were loaded; "" none
 
   // Macro texts read from macro.key: entries 1-10 play on Shift-F1..F10,
   // 11-20 on Ctrl-F1..F10; 0 collects text before the first header.

@@ -102,7 +102,9 @@ TEST_F(Build, ACleanListingOffersTheLinkAndEnterLinks) {
   EXPECT_EQ(E.modified, 0);
   EXPECT_EQ(E.program_base_name, "PROG");
   EXPECT_EQ(E.listing_file_name, "PROG.lst");
-  EXPECT_EQ(Row(1).substr(0, 20), "Linking PROGlinked i");
+  // "Linking NAME" ends its line: what the batch file writes starts on the next.
+  EXPECT_EQ(Row(1).substr(0, 20), "Linking PROG        ");
+  EXPECT_EQ(Row(2).substr(0, 10), "linked it ");
   EXPECT_EQ(Row(21).substr(27, 23), "Press Enter to continue");
   EXPECT_TRUE(keys().script_done());
 }
@@ -256,27 +258,43 @@ TEST_F(Build, AMissingBatchFileIsReportedByTheInterpreterAndWaitsForEnter) {
   EXPECT_TRUE(keys().script_done());
 }
 
-TEST_F(Build, TheBaseNameDropsTheCurrentDirectoryAndTheExtension) {
+// The base name is the file name after its folder part, whatever
+// separators, "." or ".." the path holds.
+TEST_F(Build, TheBaseNameDropsTheFolderPartAndTheExtension) {
   const std::vector<std::vector<std::string>> cases = {
-      {"C:\\WORK\\PROG.COB", "C:\\WORK", "PROG"},
-      {"c:\\work\\prog.cob", "C:\\WORK", "prog"},
-      {"C:\\PROG.COB", "C:\\", "PROG"},  // a root directory ends in its "\"
-      {"C:\\\\PROG.COB", "C:\\", "PROG"},
-      {"PROG.COB", "C:\\WORK", "PROG"},
-      {"C:\\OTHER\\PROG.COB", "C:\\WORK", "C:\\OTHER\\PROG"},
-      {"NONAME.", "C:\\WORK", "NONAME"},
-      {"A.B.C", "C:\\", "A"},
-      {"", "C:\\", ""},
+      {"C:\\WORK\\PROG.COB", "PROG"},
+      {"c:\\work\\prog.cob", "prog"},
+      {"C:\\PROG.COB", "PROG"},
+      {"C:\\\\PROG.COB", "PROG"},
+      {"PROG.COB", "PROG"},
+      {"C:\\OTHER\\PROG.COB", "PROG"},
+      {"./DOT.COB", "DOT"},
+      {".\\DOT.COB", "DOT"},
+      {"..\\UP\\..\\B.COB", "B"},
+      {"D:PROG.COB", "PROG"},
+      {"sub/dir/x.y.cob", "x"},
+      {"NONAME.", "NONAME"},
+      {"A.B.C", "A"},
+      {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProgramBaseNameOf(c[0], c[1]), c[2]) << c[0] << " in " << c[1];
+  for (const auto& c : cases) EXPECT_EQ(ProgramBaseNameOf(c[0]), c[1]) << c[0];
 }
 
-TEST_F(Build, OnlyNameCharactersMayGoIntoACommandLine) {
-  for (const char* name : {"", "PROG", "hello_2-b", "C:\\WORK\\PROG", "~A#@", "\x84" "BC"})
+// Only the characters the command interpreter acts on are refused; every
+// other character DOS allows in a name goes into the command line.
+TEST_F(Build, OnlyInterpreterCharactersAreRefusedInACommandLine) {
+  for (const char* name : {"", "PROG", "hello_2-b", "C:\\WORK\\PROG", "~A#@", "\x84" "BC",
+                           "PAY$", "A(1)", "a'b", "a!b", "{x}", "$(x)", "a`b`", "a*b"})
     EXPECT_TRUE(UsableInCommandLine(name)) << name;
-  for (const char* name : {"a b", "a;b", "a|b", "a&b", "$(x)", "a'b", "a\"b", "a`b`", "a>b", "a<b",
-                           "%PATH%", "a^b", "a,b", "a=b", "a+b", "a(b)", "a\tb", "a!b", "a*b"})
+  const std::vector<std::pair<std::string, char>> refused = {
+      {"a b", ' '}, {"a;b", ';'}, {"a|b", '|'}, {"a&b", '&'}, {"a\"b", '"'}, {"a>b", '>'},
+      {"a<b", '<'}, {"%PATH%", '%'}, {"PAY%1", '%'}, {"a^b", '^'}, {"a,b", ','}, {"a=b", '='},
+      {"a+b", '+'}, {"a\tb", '\t'}};
+  for (const auto& [name, character] : refused) {
     EXPECT_FALSE(UsableInCommandLine(name)) << name;
+    ASSERT_NE(FirstRefusedCharacter(name), std::string::npos) << name;
+    EXPECT_EQ(name[FirstRefusedCharacter(name)], character) << name;
+  }
 }
 
 // Nothing of a file name may run as a command: a name made of a program
