@@ -106,6 +106,9 @@ std::string wait_key();
 // (Backspace takes back a character; extended keys are ignored); the line
 // then ends on the screen. At most 255 characters are taken.
 std::string line_input();
+// The same, but Esc ends the input too: escaped is then true and the text
+// typed so far is dropped.
+std::string line_input_or_esc(bool& escaped);
 
 // Extended keys as inkey returns them.
 std::string extended_key(uint8_t scan);

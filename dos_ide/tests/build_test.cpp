@@ -329,3 +329,69 @@ TEST_F(Build, NoPartOfAFileNameRunsAsACommand) {
 
 } // namespace
 } // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Through the editor: the file on the command line, then F7.
+class BuildInTheEditor : public Build {
+protected:
+  void CompileFromTheEditor(const std::string& command_line, const std::string& after_f7) {
+    keys().press_extended(kF7);
+    keys().type(after_f7);
+    keys().pause_ms(1);
+    EXPECT_THROW(RunQuillet(command_line), pc::InputExhausted);
+  }
+};
+
+// The base name is the file name after its folder part: "./DOT.COB" is DOT.
+TEST_F(BuildInTheEditor, AStartFileWithAFolderPartCompilesUnderItsName) {
+  Compiler("DOT", {"no errors"});
+  for (const char* name : {"./DOT.COB", ".\\DOT.COB"}) {
+    SCOPED_TRACE(name);
+    fs::remove(Scratch() / "calls.txt");
+    WriteFile("DOT.COB", "       IDENTIFICATION DIVISION.\r\n");
+    CompileFromTheEditor(name, "");
+    EXPECT_EQ(E.program_base_name, "DOT");
+    EXPECT_EQ(Calls(), "cobol.com\nDOT.cob,DOT.obj,DOT.lst\n");
+  }
+}
+
+// Names DOS accepts and no interpreter acts on compile, link and run;
+// a name with a character the interpreter acts on is refused, and the
+// message names the character.
+TEST_F(BuildInTheEditor, OnlyCharactersTheInterpreterActsOnAreRefused) {
+  for (const char* base : {"PAY$", "A(1)", "it's", "GO!", "{X}"}) {
+    SCOPED_TRACE(base);
+    fs::remove(Scratch() / "calls.txt");
+    // The listing is named by the compiler's argument, as the names
+    // would not survive being written into the script.
+    Tool("cobol.com", "printf 'no errors\\r\\n' > \"${1##*,}\"\n");
+    Tool("dolink.bat");
+    Tool(std::string(base) + ".exe", "echo ran\n");
+    WriteFile(std::string(base) + ".cob", "       IDENTIFICATION DIVISION.\r\n");
+    // Link now: yes; Enter after the link; then F9 and Enter after the run.
+    keys().press_extended(kF7);
+    keys().type("\r\r");
+    keys().press_extended(uint8_t(pc::scan::kF1 + 8));  // F9
+    keys().type("\r");
+    keys().pause_ms(1);
+    EXPECT_THROW(RunQuillet(std::string(base) + ".cob"), pc::InputExhausted);
+    EXPECT_EQ(Calls(), "cobol.com\n" + std::string(base) + ".cob," + base + ".obj," + base +
+                           ".lst\ndolink.bat\n" + base + "\n" + base + ".exe\n");
+  }
+  const std::pair<const char*, const char*> refused[] = {{"PAY%1", "%"}, {"A&B", "&"}, {"X,Y", ","}};
+  for (const auto& [base, character] : refused) {
+    SCOPED_TRACE(base);
+    fs::remove(Scratch() / "calls.txt");
+    Compiler(base, {"no errors"});
+    WriteFile(std::string(base) + ".cob", "x\r\n");
+    CompileFromTheEditor(std::string(base) + ".cob", "");
+    EXPECT_TRUE(ScreenHas("Name cannot go into a command:")) << Screen();
+    EXPECT_TRUE(ScreenHas(std::string("It holds the character \"") + character + "\"")) << Screen();
+    EXPECT_EQ(Calls(), "");
+  }
+}
+
+} // namespace
+} // namespace quillet
