@@ -9,6 +9,7 @@
 #include "copy_buffer.h"
 #include "dialogs.h"
 #include "editor.h"
+#include "emergency_save.h"
 #include "machine.h"
 #include "print.h"
 #include "basic_runtime.h"
@@ -310,6 +311,7 @@ void CommandLineFile(std::string_view command_line) {
                          : std::string(command_line.substr(first, last - first + 1));
   name = WithDefaultExtension(name);
   E.pending_start_file = name;
+  E.emergency_copy = ExistingEmergencySave(name);
   if (!name.empty() && !NormalFileExists(name)) {
     // Cleared before the message, so that a name too long for the box
     // (a run-time error) is not loaded after it.

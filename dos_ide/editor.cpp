@@ -226,6 +226,16 @@ Outcome MainLoopPass(bool from_key_wait) {
       E.current_file_name = E.save_name;
       E.program_base_name = ProgramBaseNameOf(E.current_file_name);
     }
+    if (!E.emergency_copy.empty()) {
+      // The changes of an earlier run that ended unsaved are in this file.
+      std::string copy = E.emergency_copy;
+      E.emergency_copy.clear();
+      color(7, 1);
+      ShowMessage(WithNameFitted("Unsaved changes of an earlier run are in ", copy, "",
+                                 kMessageRoom));
+      WaitForEnter(kPressEnter, 13, 29);
+      E.redraw = 1;
+    }
     if (!Normalise()) return Outcome::kMainLoop;
     if (E.redraw != 0) {
       PaintTextWindow();

@@ -47,6 +47,7 @@ struct EditorState {
   std::string save_name;          // offered by the exit question
   std::string program_base_name;  // current file name up to its first "."
   std::string pending_start_file; // command-line file, loaded on the first main-loop pass
+  std::string emergency_copy;     // NAME.save of the start file, told on the first pass; "" none
   std::string listing_file_name;  // program base name + ".lst"
   std::string shortened_file;     // host file whose first 4999 lines only were loaded; "" none
 

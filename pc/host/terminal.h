@@ -8,7 +8,8 @@
 // the cells that changed. The terminal is restored when the backend ends,
 // at exit, and on fatal signals (SIGTERM, SIGHUP, SIGINT, SIGQUIT,
 // SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGPIPE), which are then
-// raised again. A window resize (SIGWINCH) repaints; a terminal smaller
+// raised again (SIGHUP and SIGTERM after the program's own ending, when it
+// asked for them with DeferTerminationSignals). A window resize (SIGWINCH) repaints; a terminal smaller
 // than 80 x 25 shows "Terminal too small: 80 x 25 needed, C x R here"
 // until it grows.
 //
@@ -24,6 +25,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "backend.h"
 
@@ -33,5 +35,17 @@ namespace pc {
 // input and output are terminals, else null (a headless machine). The
 // Windows build has no terminal backend yet and always returns null.
 std::unique_ptr<Backend> MakeTerminalBackend();
+
+// Thrown by the terminal backend's input when the terminal is gone (its
+// input ended) or, after DeferTerminationSignals, when SIGHUP or SIGTERM
+// came: the terminal is already restored and nothing more is drawn. The
+// program keeps what it must and ends (a second signal ends it at once).
+struct TerminationSignal : std::runtime_error {
+  TerminationSignal(int sig, const char* what) : std::runtime_error(what), signal(sig) {}
+  int signal;
+};
+// SIGHUP and SIGTERM no longer end the program at once: they restore the
+// terminal and make the key wait throw TerminationSignal.
+void DeferTerminationSignals();
 
 } // namespace pc

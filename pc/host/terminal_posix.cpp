@@ -41,6 +41,10 @@ struct SavedTerminal {
   size_t restore_length = 0;
   int wake_pipe[2] = {-1, -1};
   volatile sig_atomic_t resized = 0;
+  // SIGHUP and SIGTERM, when the program asked to hear of them: the
+  // signal that came (0 none); the key wait then throws TerminationSignal.
+  volatile sig_atomic_t defer_termination = 0;
+  volatile sig_atomic_t termination_signal = 0;
 };
 SavedTerminal g_saved;
 
@@ -59,8 +63,25 @@ void on_fatal_signal(int sig) {
   int saved_errno = errno;
   restore_terminal_now();
   signal(sig, SIG_DFL);
+  if ((sig == SIGHUP || sig == SIGTERM) && g_saved.defer_termination &&
+      !g_saved.termination_signal) {
+    // The program ends itself once it has kept what it must; a second
+    // signal ends it at once.
+    g_saved.termination_signal = sig;
+    if (g_saved.wake_pipe[1] >= 0) {
+      char c = 1;
+      ssize_t ignored = write(g_saved.wake_pipe[1], &c, 1);
+      (void)ignored;
+    }
+    errno = saved_errno;
+    return;
+  }
   errno = saved_errno;
   raise(sig);  // delivered with its default action when the handler returns
+}
+
+[[noreturn]] void throw_termination(int sig) {
+  throw TerminationSignal(sig, sig == SIGTERM ? "terminated" : "the terminal is gone");
 }
 
 void on_resize(int) {
@@ -138,6 +159,7 @@ private:
 };
 
 void TerminalBackend::write_all(std::string_view bytes) {
+  if (g_saved.termination_signal) return;  // the terminal is restored and stays so
   while (!bytes.empty()) {
     ssize_t n = write(out_fd_, bytes.data(), bytes.size());
     if (n < 0) {
@@ -293,8 +315,10 @@ bool TerminalBackend::apply(const InputEvent& e) {
 }
 
 bool TerminalBackend::collect(int timeout_ms) {
+  if (g_saved.termination_signal) throw_termination(g_saved.termination_signal);
   struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {g_saved.wake_pipe[0], POLLIN, 0}};
   int n = poll(fds, g_saved.wake_pipe[0] >= 0 ? 2 : 1, timeout_ms);
+  if (g_saved.termination_signal) throw_termination(g_saved.termination_signal);
   if (n < 0) return false;  // EINTR: the caller looks again
   if (fds[1].revents & POLLIN) {
     char drain[16];
@@ -305,8 +329,7 @@ bool TerminalBackend::collect(int timeout_ms) {
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     char buf[512];
     ssize_t got = read(in_fd_, buf, sizeof buf);
-    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
-      throw std::runtime_error("the terminal is gone");
+    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) throw_termination(SIGHUP);
     if (got > 0) decoder_.feed(std::string_view(buf, size_t(got)));
     // The rest of an escape sequence comes right behind its start.
     while (decoder_.pending()) {
@@ -402,6 +425,8 @@ void TerminalBackend::resume(bool child_drew_page) {
 }
 
 } // namespace
+
+void DeferTerminationSignals() { g_saved.defer_termination = 1; }
 
 std::unique_ptr<Backend> MakeTerminalBackend() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
