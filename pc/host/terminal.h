@@ -16,9 +16,13 @@
 // Children get the real terminal (suspend/resume): on suspend it is back
 // in its normal mode on the normal screen, the cursor shown where the
 // page's cursor is. On resume(true) the page (the child's screen
-// hand-over) is drawn in full on the alternate screen. On resume(false)
-// the backend asks the terminal where the child left the cursor (CSI 6n)
-// and puts the BIOS cursor there; what the child left stays in view on the
+// hand-over) is drawn in full on the alternate screen. After any child the
+// normal cursor keys and keypad and the keyboard protocol are set again.
+// On resume(false) the backend asks the terminal where the child left the
+// cursor (CSI 6n): where the child got it, nothing of the child is in view
+// (it wrote nothing, or it was a full-screen program that left its own
+// screen again), and the alternate screen comes back at once with the page
+// drawn in full. Elsewhere it puts the BIOS cursor there; what the child left stays in view on the
 // normal screen, and the program's writes are drawn over it, until the
 // program has written every cell again: then the alternate screen comes
 // back with the page drawn in full.

@@ -150,6 +150,7 @@ private:
   bool kitty_ = false;
   bool in_alternate_screen_ = false;
   bool lent_ = false;                       // showing the normal screen after a child
+  int suspended_row_ = -1, suspended_column_ = -1;  // where the child got the cursor
   std::bitset<Memory::kCells> written_since_resume_;
   int64_t last_bell_us_ = -kBellIntervalUs;
   // Answers of the terminal.
@@ -189,8 +190,12 @@ void TerminalBackend::enter_raw_mode() {
   g_saved.active = 1;
 }
 
+// The alternate screen is asked for every time, not only the first: a
+// child may have left it (a full-screen program switches to it and back,
+// which leaves the terminal on the normal screen). Asked again while on it
+// changes nothing, or clears it; the page is drawn in full either way.
 void TerminalBackend::enter_screen() {
-  write_all(in_alternate_screen_ ? "\x1b[?7l" : "\x1b[?1049h\x1b[?7l");
+  write_all("\x1b[?1049h\x1b[?7l");
   in_alternate_screen_ = true;
   lent_ = false;
   renderer_.invalidate();
@@ -387,8 +392,10 @@ void TerminalBackend::suspend() {
   std::string s;
   if (kitty_) s += "\x1b[<u";
   s += "\x1b[0m\x1b[?7h";
-  s += "\x1b[" + std::to_string(machine_->video.cursor_row() + 1) + ";" +
-       std::to_string(machine_->video.cursor_column() + 1) + "H\x1b[?25h\x1b[0 q";
+  suspended_row_ = machine_->video.cursor_row() + 1;
+  suspended_column_ = machine_->video.cursor_column() + 1;
+  s += "\x1b[" + std::to_string(suspended_row_) + ";" + std::to_string(suspended_column_) +
+       "H\x1b[?25h\x1b[0 q";
   write_all(s);
   tcsetattr(in_fd_, TCSAFLUSH, &g_saved.mode);
   raw_ = false;
@@ -398,6 +405,15 @@ void TerminalBackend::suspend() {
 void TerminalBackend::resume(bool child_drew_page) {
   if (raw_) return;
   enter_raw_mode();
+  // What a child may have changed is set again: normal cursor keys and
+  // keypad (a full-screen program leaves them in application mode when it
+  // ends badly), and our keyboard protocol.
+  // And our own screen: a full-screen child that switched to the alternate
+  // screen and back left the terminal on the normal one, the shell's. Mode
+  // 47 changes nothing while the terminal is on the alternate screen (what
+  // a plain child wrote there stays in view) and neither clears nor moves
+  // the cursor, so the shell's screen is never drawn over.
+  write_all("\x1b[?1l\x1b>\x1b[?47h");
   if (kitty_) write_all("\x1b[>" + std::to_string(kKittyFlags) + "u");
   g_saved.resized = 1;
   check_resize();
@@ -412,6 +428,15 @@ void TerminalBackend::resume(bool child_drew_page) {
   write_all("\x1b[6n");
   wait_for_answer([&] { return report_row_ > 0; });
   decoder_.expect_cursor_report(false);
+  if (report_row_ == suspended_row_ && report_column_ == suspended_column_) {
+    // The cursor is where the child got it: the child wrote nothing that
+    // stayed, or it was a full-screen program that put back the screen and
+    // the cursor it found on leaving its own screen. Nothing of it is to
+    // be kept in view: our screen and the page come back at once.
+    enter_screen();
+    present();
+    return;
+  }
   if (report_row_ > 0) {
     int row = std::min(report_row_, int(Memory::kRows)) - 1;
     int column = std::min(report_column_, int(Memory::kColumns)) - 1;
