@@ -304,12 +304,7 @@ Next RunCommand(int16_t key_code) {
 
 void CommandLineFile(std::string_view command_line) {
   cls();
-  size_t first = command_line.find_first_not_of(' ');
-  size_t last = command_line.find_last_not_of(' ');
-  std::string name = first == std::string_view::npos
-                         ? ""
-                         : std::string(command_line.substr(first, last - first + 1));
-  name = WithDefaultExtension(name);
+  std::string name = WithDefaultExtension(trim(command_line));
   E.pending_start_file = name;
   E.emergency_copy = ExistingEmergencySave(name);
   if (!name.empty() && !NormalFileExists(name)) {

@@ -16,11 +16,6 @@ std::string SaveNameFor(const std::string& file) {
   return file + ".save";
 }
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 } // namespace
 
 std::string EmergencySaveName() {
@@ -38,10 +33,10 @@ std::string WriteEmergencySave() {
   try {
     close_all_files();
     int16_t last = E.last_line_number;
-    while (last >= 1 && WithoutTrailingBlanks(TextLine(last)).empty()) --last;
+    while (last >= 1 && rtrim(TextLine(last)).empty()) --last;
     int16_t number = freefile();
     open_file(name, FileMode::kOutput, number);
-    for (int16_t i = 1; i <= last; ++i) print_file(number, WithoutTrailingBlanks(TextLine(i)));
+    for (int16_t i = 1; i <= last; ++i) print_file(number, rtrim(TextLine(i)));
     print_file(number, "\x1A\x1A", false);
     close_file(number);
   } catch (const RuntimeError&) {

@@ -2,8 +2,9 @@
 // SIGHUP (a closed terminal) write the document to NAME.save beside its
 // file, say so on standard error, and the next start on the file tells.
 #include <csignal>
+#include <cstdlib>
 
-#include "tmux_session.h"
+#include "quillet_tmux.h"
 
 namespace {
 
@@ -13,14 +14,12 @@ protected:
   // quillet itself is the pane's process, its standard error in err.txt.
   void StartWithErrors(const std::string& argument) {
     std::string program = (quillet::testing::fs::path(KIT_BINARY_DIR) / "dos_ide" / "quillet").string();
-    std::string line = "exec " + quillet::testing::Quoted(program) + " " + argument + " 2>err.txt";
-    std::string command = Tmux() + " new-session -d -x 80 -y 25 -c " +
-                          quillet::testing::Quoted(folder_.string()) + " " +
-                          quillet::testing::Quoted(line);
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    pc::tmux::Session::Start how;
+    how.folder = folder_.string();
+    ASSERT_TRUE(tmux_.start("exec " + pc::tmux::shell_quoted(program) + " " + argument + " 2>err.txt", how));
   }
   void Signal(int sig) {
-    std::string pid = quillet::testing::Output(Tmux() + " display -p '#{pane_pid}'");
+    std::string pid = tmux_.format("#{pane_pid}");
     ASSERT_FALSE(pid.empty());
     ASSERT_EQ(std::system(("kill -" + std::to_string(sig) + " " + pid).c_str()), 0);
   }

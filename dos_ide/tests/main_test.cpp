@@ -1,6 +1,6 @@
 // The quillet program in a real terminal: tmux runs it, the test types and
 // reads the captured screen.
-#include "tmux_session.h"
+#include "quillet_tmux.h"
 
 namespace fs = std::filesystem;
 
@@ -39,20 +39,16 @@ TEST_F(Terminal, AFullScreenChildLeavesTheEditorOnItsOwnScreen) {
         "sleep 0.3\nprintf '\\033[?1049l'\n");
   fs::permissions(folder_ / "PROG.EXE", fs::perms::owner_all);
   std::string program = (fs::path(KIT_BINARY_DIR) / "dos_ide" / "quillet").string();
-  std::string line = "printf 'THE SHELL SCREEN\\n'; " + quillet::testing::Quoted(program) +
+  std::string line = "printf 'THE SHELL SCREEN\\n'; " + pc::tmux::shell_quoted(program) +
                      " PROG.COB; sleep 60";
-  ASSERT_EQ(std::system((Tmux() + " new-session -d -x 80 -y 25 -c " +
-                         quillet::testing::Quoted(folder_.string()) + " " +
-                         quillet::testing::Quoted(line))
-                            .c_str()),
-            0);
-  auto alternate = [&] {
-    return quillet::testing::Output(Tmux() + " display -p '#{alternate_on}'");
-  };
+  pc::tmux::Session::Start how;
+  how.folder = folder_.string();
+  ASSERT_TRUE(tmux_.start(line, how));
+  auto alternate = [&] { return tmux_.format("#{alternate_on}"); };
   ASSERT_TRUE(WaitFor("PROCEDURE DIVISION.")) << Screen();
   Keys("F9");
   ASSERT_TRUE(WaitFor("Press Enter to continue")) << Screen();
-  EXPECT_EQ(alternate(), "1\n");
+  EXPECT_EQ(alternate(), "1");
   EXPECT_EQ(Screen().find("THE SHELL SCREEN"), std::string::npos) << Screen();
   Keys("Enter");
   ASSERT_TRUE(WaitFor("F1 Help")) << Screen();
@@ -60,12 +56,12 @@ TEST_F(Terminal, AFullScreenChildLeavesTheEditorOnItsOwnScreen) {
   // The cursor keys still move (the keypad mode the child set is undone).
   Keys("Down");
   EXPECT_TRUE(WaitFor("Status: Line 2 ")) << Screen();
-  EXPECT_EQ(alternate(), "1\n");
+  EXPECT_EQ(alternate(), "1");
   Keys("Escape");
   ASSERT_TRUE(WaitFor("Exit to DOS?")) << Screen();
   Keys("Enter");
   ASSERT_TRUE(WaitFor("THE SHELL SCREEN")) << Screen();
-  EXPECT_EQ(alternate(), "0\n");
+  EXPECT_EQ(alternate(), "0");
   std::string shell = Screen();
   EXPECT_EQ(shell.find("F1 Help"), std::string::npos) << shell;
   EXPECT_EQ(shell.find("Press Enter"), std::string::npos) << shell;
