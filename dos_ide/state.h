@@ -42,7 +42,7 @@ struct EditorState {
   KeyboardState keyboard;         // as last read by ReadShiftState in the key wait
   int16_t alt_bar_shown = 0;      // the Alt version of the function-key bar is on row 1
 
-  int16_t modified = 0;           // set by typing, cleared by Save and New
+  int16_t modified = 0;           // set by every change to the text; cleared by a save that wrote it, Load, New
   std::string current_file_name;  // shown on the status bar; "NONAME." when none
   std::string save_name;          // offered by the exit question
   std::string program_base_name;  // current file name up to its first "."

@@ -53,7 +53,8 @@ TEST_F(Terminal, AFullScreenChildLeavesTheEditorOnItsOwnScreen) {
   Keys("Enter");
   ASSERT_TRUE(WaitFor("F1 Help")) << Screen();
   EXPECT_TRUE(WaitFor("       PROCEDURE DIVISION.")) << Screen();
-  // The cursor keys still move (the keypad mode the child set is undone).
+  // The keypad modes the child set are undone; the cursor keys move.
+  EXPECT_EQ(tmux_.format("#{keypad_cursor_flag}#{keypad_flag}"), "00");
   Keys("Down");
   EXPECT_TRUE(WaitFor("Status: Line 2 ")) << Screen();
   EXPECT_EQ(alternate(), "1");
@@ -62,6 +63,7 @@ TEST_F(Terminal, AFullScreenChildLeavesTheEditorOnItsOwnScreen) {
   Keys("Enter");
   ASSERT_TRUE(WaitFor("THE SHELL SCREEN")) << Screen();
   EXPECT_EQ(alternate(), "0");
+  EXPECT_EQ(tmux_.format("#{keypad_cursor_flag}#{keypad_flag}#{cursor_flag}#{wrap_flag}"), "0011");
   std::string shell = Screen();
   EXPECT_EQ(shell.find("F1 Help"), std::string::npos) << shell;
   EXPECT_EQ(shell.find("Press Enter"), std::string::npos) << shell;

@@ -225,7 +225,19 @@ int replace(const std::string& from, const std::string& to) {
   struct stat st;
   if (::stat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) return fail();
-    return ::rename(from.c_str(), target.c_str()) == 0 ? 0 : fail();
+    if (::rename(from.c_str(), target.c_str()) == 0) return 0;
+    if (errno != EXDEV) return fail();
+    // A link to a name on another file system: the new file is made there.
+    int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) return fail();
+    int error = copy_bytes(from, out);
+    if (::close(out) != 0 && !error) error = fail();
+    if (error) {
+      ::unlink(target.c_str());
+      return error;
+    }
+    ::unlink(from.c_str());
+    return 0;
   }
   // The written file takes the old one's place with its owner and mode;
   // where the owner cannot be given to it, or other names share the old
