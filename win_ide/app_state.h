@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <atomic>
 #include <string>
 
 #include "listing_errors.h"
@@ -32,11 +33,23 @@ struct AppState {
   char replace_text[256];
   HFONT editor_font;        // the editor control's font
   LOGFONTA editor_logfont;  // its description
-  volatile LONG stop_flag;  // 1 ends the status updater
+  std::atomic<LONG> stop_flag;  // 1 ends the status updater (set by the window thread)
   OPENFILENAMEA file_dialog;       // shared by the open and save dialogs
   char initial_directory[260];     // current directory at window creation
   char tooltip_text[256];   // handed back to the toolbar for TTN_NEEDTEXTA
   bool loading;             // set while a file is put into the editor
+  bool partial_document;    // the file was cut at a zero byte when loaded
+  HANDLE status_updater;    // the updater thread, waited for at close
+  FINDREPLACEA find_record;     // the find dialog's record
+  FINDREPLACEA replace_record;  // the replace dialog's record
+  // Print state: kept between prints only the DOCINFO and its name.
+  DOCINFOA doc_info;
+  char doc_name[17];        // at most 16 characters of the caption
+  bool doc_info_ready;      // prepared on the first Print
+  PRINTDLGA print_dialog;   // filled anew for every Print
+  HDC printer;              // the device context the dialog returned
+  LONG user_abort;          // set by the progress box's Cancel
+  HWND progress_box;        // the modeless PRINTDLGBOX, or 0
 };
 
 extern AppState app;

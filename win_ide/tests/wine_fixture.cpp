@@ -4,6 +4,8 @@
 
 #include "app_state.h"
 #include "frame.h"
+#include "printing.h"
+#include "status_updater.h"
 #include "system_dialogs.h"
 
 std::vector<ShownBox> shown_boxes;
@@ -84,6 +86,7 @@ void WinQuilletTest::SetUp() {
   ResetAppState();
   system_dialogs = SystemDialogs{FakeMessageBox, FakeFileDialog, FakeFileDialog,
                                  NoFont, NoPrint, NoDialog};
+  print_device = RealPrintDevice();
   static bool registered = false;
   if (!registered) {
     ASSERT_NE(RegisterMainWindowClass(GetModuleHandleA(nullptr)), 0);
@@ -108,6 +111,9 @@ void WinQuilletTest::TearDown() {
     app.modified = 0;
     DestroyWindow(app.main_window);
   }
+  // The window went without WM_CLOSE: the updater is stopped here, and
+  // waited for, before the next test puts the state back.
+  StopStatusUpdater(10000);
   if (app.errors_window && IsWindow(app.errors_window)) DestroyWindow(app.errors_window);
   Pump();
   SetCurrentDirectoryA(previous_folder_.c_str());
