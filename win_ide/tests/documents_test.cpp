@@ -267,22 +267,28 @@ TEST_F(Documents, OpenCancelledChangesNothing) {
 
 namespace {
 
-// A symbolic link made by the host (Wine's own call only pretends): `ln`
-// started in the current directory; Wine does not wait for host programs,
-// so the link is waited for.
-bool MakeHostSymlink(const std::string& target, const std::string& link) {
+// Runs a host command in the current directory (Wine's own symbolic link
+// call only pretends); Wine does not wait for host programs, so the caller
+// waits for what the command does.
+bool StartHost(const std::string& command) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  std::string line = "/bin/ln -s " + target + " " + link;
+  std::string line = command;
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process))
     return false;
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
-  for (int i = 0; i < 250 && GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
+  return true;
+}
+
+bool WaitUntilExists(const std::string& path, bool exists) {
+  for (int i = 0; i < 250; ++i) {
+    if ((GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) == exists) return true;
     Sleep(20);
-  return GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
+  return false;
 }
 
 // The file the path reaches, links followed.
@@ -298,7 +304,8 @@ std::string FinalPath(const std::string& path) {
 TEST_F(Documents, SaveThroughASymbolicLinkWritesItsTarget) {
   CreateDirectoryA("src", nullptr);
   WriteBytes("src\\real.cob", "OLD.\r\n");
-  ASSERT_TRUE(MakeHostSymlink("src/real.cob", "prog.cob"));
+  ASSERT_TRUE(StartHost("/bin/ln -s src/real.cob prog.cob"));
+  ASSERT_TRUE(WaitUntilExists("prog.cob", true));
   ASSERT_EQ(FinalPath("prog.cob"), FinalPath("src\\real.cob")) << "not a link";
   Start(folder_ + "prog.cob");
   SetEditorText("NEW.\r\n");
@@ -307,6 +314,10 @@ TEST_F(Documents, SaveThroughASymbolicLinkWritesItsTarget) {
   // Still a link to it, not a file of its own.
   EXPECT_EQ(FinalPath("prog.cob"), FinalPath("src\\real.cob"));
   EXPECT_EQ(EditorText(), "NEW.\r\n\x1a ");
+  // The link goes first (through Wine, deleting it would delete its
+  // target); once its target is gone the folder's removal no longer sees it.
+  ASSERT_TRUE(StartHost("/bin/rm prog.cob"));
+  EXPECT_TRUE(WaitUntilExists("prog.cob", false));
 }
 
 TEST_F(Documents, SaveKeepsHardLinksOneFile) {

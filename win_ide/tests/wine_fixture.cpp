@@ -97,9 +97,14 @@ void WinQuilletTest::SetUp() {
   previous_folder_ = previous;
   GetTempPathA(sizeof temp, temp);
   static int counter = 0;
-  folder_ = std::string(temp) + "wqtest-" + std::to_string(GetCurrentProcessId()) +
-            "-" + std::to_string(++counter) + "\\";
-  ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+  // Wine reuses process ids from run to run: a name a run left behind is
+  // passed over.
+  do {
+    folder_ = std::string(temp) + "wqtest-" + std::to_string(GetCurrentProcessId()) +
+              "-" + std::to_string(++counter) + "\\";
+  } while (!CreateDirectoryA(folder_.c_str(), nullptr) &&
+           GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_NE(GetFileAttributesA(folder_.c_str()), INVALID_FILE_ATTRIBUTES) << folder_;
   char comspec[MAX_PATH] = "";
   GetEnvironmentVariableA("COMSPEC", comspec, sizeof comspec);
   comspec_ = comspec;
