@@ -27,6 +27,9 @@ TEST_F(Documents, WriterBytesOnDisk) {
       {"X." + std::string(52, 'a'), "X." + std::string(52, 'a')},  // 52 before the end
       {std::string(30, 'q'), std::string(30, 'q')},
       {"STOP RUN.\r\n      * last comment\r\n", "STOP RUN.\r\n      * last comment" + kEnding},
+      // Typed after the ending the last save left: one ending, at the end.
+      {"       STOP RUN.\r\n\x1a \r\n       EXIT PROGRAM.\r\n",
+       "       STOP RUN.\r\n       EXIT PROGRAM." + kEnding},
   };
   Start(folder_ + "prog.cob");
   for (const auto& c : cases) {
