@@ -11,24 +11,31 @@ bool IsEndingOrBlank(char c) {
          c == '\0';
 }
 
-// The text without the endings earlier saves left at the start of a line
-// (SUB and the space after it; the line end too when nothing else was on
-// that line). Sets `taken_out` when there was one.
+// The text without the endings earlier saves left in it: a SUB with the
+// space after it wherever it stands (text typed before it on its line moved
+// it), or a SUB alone at the start of a line or at the end of the text (its
+// space deleted). When the ending stood alone on its line, the line end
+// after it goes too. A SUB inside a line without a space after it is part of
+// the text and stays. Sets `taken_out` when there was an ending.
 std::string WithoutEarlierEndings(std::string_view text, bool& taken_out) {
   std::string out;
   out.reserve(text.size());
   taken_out = false;
   size_t i = 0;
   while (i < text.size()) {
-    const bool line_start = i == 0 || text[i - 1] == '\n';
-    if (line_start && text[i] == '\x1a') {
-      taken_out = true;
-      ++i;
-      if (i < text.size() && text[i] == ' ') ++i;
-      if (text.substr(i, 2) == "\r\n") i += 2;
+    if (text[i] != '\x1a') {
+      out.push_back(text[i++]);
       continue;
     }
-    out.push_back(text[i++]);
+    const bool line_start = i == 0 || text[i - 1] == '\n';
+    const bool spaced = i + 1 < text.size() && text[i + 1] == ' ';
+    if (!spaced && !line_start && i + 1 < text.size()) {
+      out.push_back(text[i++]);
+      continue;
+    }
+    taken_out = true;
+    i += spaced ? 2 : 1;
+    if (line_start && text.substr(i, 2) == "\r\n") i += 2;
   }
   return out;
 }

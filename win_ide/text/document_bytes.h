@@ -30,11 +30,12 @@ std::string DocumentTextFromBytes(std::string_view bytes);
 bool DocumentBytesHeldWhole(std::string_view bytes);
 
 // The bytes stored for the editor control's text.
-// - An ending an earlier save left inside the text (a SUB at the start of a
-//   line, with the space after it, where the user went on typing after it)
-//   is taken out: the compiler would stop reading there. When the line held
-//   nothing else, its line end goes too. The one ending is then written at
-//   the end of the text, even when no full stop lies near it.
+// - An ending an earlier save left inside the text (a SUB and its space,
+//   where the user went on typing after it or before it) is taken out
+//   wherever it stands: the compiler would stop reading there. When the
+//   ending stood alone on its line, that line end goes too. The one ending
+//   is then written at the end of the text, even when no full stop lies
+//   near it.
 // - No full stop among the last 51 characters: the text unchanged.
 // - A full stop there followed only by blanks and by the ending an earlier
 //   save wrote (CR, LF, SUB, space, tab, zero byte): the text up to and

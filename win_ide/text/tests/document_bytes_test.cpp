@@ -65,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"TwoEarlierEndings",
                    "A.\r\n\x1a \r\nB.\r\n\x1a \r\nC.\r\n\x1a ",
                    "A.\r\nB.\r\nC." + kEnding},
+        // Typed before the ending, on its line.
+        WriterCase{"TypedBeforeEarlierEndingOnItsLine",
+                   "A.\r\n       EXIT.\x1a ", "A.\r\n       EXIT." + kEnding},
+        WriterCase{"EarlierEndingWithoutItsSpace",
+                   "A.\r\n\x1a\r\n       B.\r\n", "A.\r\n       B." + kEnding},
         // A SUB inside a line is not an ending a save left: it stays.
         WriterCase{"SubInsideALineStays", "X = \x1a.\r\n", "X = \x1a." + kEnding}),
     [](const auto& info) { return std::string(info.param.name); });
