@@ -13,10 +13,11 @@ inline constexpr size_t kStatusTextMax = 79;
 // " 5" for 5, "-5" for -5.
 std::string StatusNumber(long n);
 
-// Part 0: "Line " + number(line index + 1) + " Col " + number(column + 1).
+// The status bar's first part:
+// "Line " + number(line index + 1) + " Col " + number(column + 1).
 std::string CaretStatusText(long line_index, long column_offset);
 
-// Part 1: "Total lines: " + number(line count).
+// Its second part: "Total lines: " + number(line count).
 std::string LineCountStatusText(long line_count);
 
 // Which end of the selection is the caret for the column. The updater keeps
