@@ -225,6 +225,8 @@ void Runtime::service(unsigned k, pc::Regs& r) {
       if (r.bx == 0xFFFF) r.bx = 0xFFFE;
       return;
     }
+    case 52: at_code([&] { instructions::arithmetic(*this, r.cx); }); return;
+    case 53: at_code([&] { instructions::numeric_move(*this, r.cx); }); return;
     case 54: set_up_memory_areas(r.al()); return;
     case 55: if (r.al() == 1) area_claim(r); else area_allocate(r); return;
     case 56:

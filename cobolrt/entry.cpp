@@ -98,7 +98,9 @@ void Runtime::enter_program(pc::Regs& r) {
   } catch (const ExitProgramSignal&) {
     --called_frames_;
     nested_loops_ = outer_loops;
-    // EXIT PROGRAM, steps 2-4: cut the PERFORM stack, restore the caller.
+    // EXIT PROGRAM has left the called program (its depth counted down):
+    // cut the PERFORM stack back to the call's marker and restore the
+    // caller's frame, save slots and stack.
     sp = frame;
     cut_to_call_marker(uint8_t(pop()));
     set_d16(kIdentification, pop());

@@ -215,7 +215,7 @@ void control(Runtime& rt, uint16_t word) {
     case kSubHook2: rt.hand_to_hook(2, word); return;
     case kSubHook13: rt.hand_to_hook(13, word); return;
     case kSubHook14: rt.hand_to_hook(14, word); return;
-    case kSubConditionName: rt.error(kFeatureUnimplemented);
+    case kSubConditionName: condition_name(rt); return;
     case kSubAcceptFrom: rt.accept_from(field); return;
     case kSubRangeBranch: range_branch(rt); return;
     case kSubSegmentEntry: segment_entry(rt, field); return;

@@ -15,8 +15,21 @@
 #include "machine.h"
 #include "program_image.h"
 #include "terminal.h"
+#include "tool_options.h"
 
 namespace {
+
+const toolchain::ToolText kTool = {
+    "corun", "corun [-t] FILE [ARGUMENTS]",
+    "Runs an object file or a linked program on the emulated PC; ARGUMENTS\n"
+    "become the program's command line. On a terminal the program's console\n"
+    "is the emulated screen, otherwise plain text on standard output and\n"
+    "standard input.\n"
+    "  -t         trace start, lines, stop and return on standard error\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "A linked NAME.exe runs by itself and hands all its arguments to its\n"
+    "program.\n"};
 
 std::string self_path(const char* argv0) {
   std::vector<uint8_t> ignored;
@@ -70,7 +83,10 @@ int main(int argc, char** argv) {
   int first = 1;
   bool trace = false;
   if (argc > 1 && std::string(argv[1]) == "-t") { trace = true; first = 2; }
-  if (first >= argc) { std::cerr << "usage: corun [-t] FILE [ARGUMENTS]\n"; return 2; }
+  // The options before FILE; what follows FILE is the program's.
+  for (int i = 1; i <= first && i < argc; ++i)
+    if (std::optional<int> status = toolchain::answer_standard_option(argv[i], kTool)) return *status;
+  if (first >= argc) { std::cerr << "usage: " << kTool.usage << "\n"; return 2; }
   std::string path = argv[first];
   std::vector<uint8_t> bytes;
   if (!toolchain::read_file(path, bytes)) { std::cerr << "corun: cannot read " << path << "\n"; return 2; }
