@@ -149,7 +149,7 @@ public:
 
   // ---- console (console_screen.cpp, console_display.cpp, console_accept.cpp,
   // field_editor.cpp) ---------------------------------------------------------
-  // Services 32-34, 49-51 and 57-68; false for any other k.
+  // Services 32-34, 48-51 and 57-68; false for any other k.
   bool console_service(unsigned k, pc::Regs& r);
   void init_console_tables();               // the key lists as the image holds them
   void init_video();                        // service 68
@@ -175,6 +175,7 @@ public:
   // column given, column variable) and the position word.
   uint16_t field_position(unsigned flags, uint16_t position);
   void display(uint16_t word);                     // opcode 13
+  void print_line(uint16_t text, unsigned length, uint8_t advancing);  // service 48
   void accept(uint16_t word);                      // opcode 9, service 49
   void accept_from(unsigned form);                 // control sub-operation 18
   void switch_settings(uint16_t identification);   // entry step: the switch prompt
