@@ -13,8 +13,6 @@ void trim(Number& n) {
 bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& out) {
   assert(count + zeros <= kOperandLimbs * kDigitsPerLimb);
   unsigned bad = 0;
-  for (unsigned i = 0; i < count; ++i) bad |= unsigned(uint8_t(text[i] - '0') > 9);
-  if (bad) return false;
   // Whole limbs of shift zeros at the bottom, then the digits grouped in
   // fours from the right, the rest of the zeros as a factor.
   const unsigned zero_limbs = zeros / kDigitsPerLimb;
@@ -26,7 +24,11 @@ bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& ou
   for (unsigned end = count; end > 0;) {
     const unsigned begin = end >= kDigitsPerLimb ? end - kDigitsPerLimb : 0;
     uint32_t v = 0;
-    for (unsigned i = begin; i < end; ++i) v = v * 10 + uint32_t(text[i] - '0');
+    for (unsigned i = begin; i < end; ++i) {
+      const uint32_t d = uint8_t(text[i] - '0');
+      bad |= d > 9;
+      v = v * 10 + d;
+    }
     v = v * scale + carry;
     out.limb[k++] = v % kBase;
     carry = v / kBase;
@@ -35,7 +37,7 @@ bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& ou
   if (carry) out.limb[k++] = carry;
   out.size = k;
   trim(out);
-  return true;
+  return bad == 0;
 }
 
 int compare(const Number& a, const Number& b) {

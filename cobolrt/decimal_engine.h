@@ -63,36 +63,32 @@ struct StoreRule {
   bool rounded = false;        // one more source digit rounds the stored ones
 };
 
-// The digits of a Number, least significant first, then zeros.
+// The digits of a Number, least significant first, then zeros. The limbs
+// are spread into single digits once, four at a time.
 class LimbDigits {
 public:
-  explicit LimbDigits(const Number& n) : n_(n) {}
-  unsigned next() {
-    if (left_ == 0) {
-      if (index_ >= n_.size) return 0;
-      current_ = n_.limb[index_++];
-      left_ = kDigitsPerLimb;
+  explicit LimbDigits(const Number& n) : count_(n.size * kDigitsPerLimb) {
+    for (unsigned i = 0; i < n.size; ++i) {
+      const uint32_t v = n.limb[i], low = v % 100, high = v / 100;
+      uint8_t* d = digits_ + kDigitsPerLimb * i;
+      d[0] = uint8_t(low % 10);
+      d[1] = uint8_t(low / 10);
+      d[2] = uint8_t(high % 10);
+      d[3] = uint8_t(high / 10);
     }
-    const unsigned d = current_ % 10;
-    current_ /= 10;
-    --left_;
-    return d;
   }
-  // Drops n digits, whole limbs at a time where it can.
-  void skip(unsigned n) {
-    while (n >= kDigitsPerLimb && left_ == 0 && index_ < n_.size) {
-      ++index_;
-      n -= kDigitsPerLimb;
-    }
-    while (n-- > 0) next();
+  unsigned next() { return pos_ < count_ ? digits_[pos_++] : 0; }
+  void skip(unsigned n) { pos_ = n >= count_ - pos_ ? count_ : pos_ + n; }
+  bool rest_is_zero() const {
+    for (unsigned i = pos_; i < count_; ++i)
+      if (digits_[i] != 0) return false;
+    return true;
   }
-  bool rest_is_zero() const { return current_ == 0 && index_ >= n_.size; }
 
 private:
-  const Number& n_;
-  unsigned index_ = 0;     // next limb to open
-  uint32_t current_ = 0;   // unread digits of the open limb
-  unsigned left_ = 0;      // how many digits of it are unread
+  uint8_t digits_[kMaxLimbs * kDigitsPerLimb];
+  unsigned count_;
+  unsigned pos_ = 0;
 };
 
 // The digits of a string of ASCII digits read from its right end, after
