@@ -196,7 +196,9 @@ void Host::fill_hooks() {
     trace("start " + name);
   }));
   rt.set_hook(37, rt.add_native([this](pc::Regs&) { trace("stop"); }));
-  rt.set_hook(38, rt.add_native([this](pc::Regs& r) { trace("line " + std::to_string(r.dx)); }));
+  rt.set_hook(38, rt.add_native([this](pc::Regs& r) {
+    if (trace_) trace("line " + std::to_string(r.dx));  // no text made when nobody traces
+  }));
   rt.set_hook(40, rt.add_native([this](pc::Regs&) { trace("return"); }));
 }
 
