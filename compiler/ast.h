@@ -26,6 +26,8 @@ struct Literal {
   std::string digits() const;   // all digits, no sign or point
   int scale() const;            // digits after the point
   bool negative() const { return numeric && !text.empty() && text[0] == '-'; }
+  // The integer part's value, at most `limit`.
+  long integer_value(long limit) const;
 };
 
 // ---- the DATA DIVISION -------------------------------------------------------

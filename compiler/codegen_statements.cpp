@@ -146,7 +146,7 @@ void Generator::perform(const Statement& s) {
     std::string cell = permanent_cell();
     if (s.times->is_literal()) {
       // A literal count is stored into the cell directly.
-      long n = std::stol(s.times->literal.digits());
+      long n = s.times->literal.integer_value(32767);
       if (s.times->literal.negative()) n = 0;
       emit("set_store #" + std::to_string(std::min(n, 32767L)) + ", " + cell_reference(cell));
     } else {
@@ -417,7 +417,7 @@ void Generator::set(const Statement& s) {
       d_.error(value.where, "SET needs an integer value");
       return;
     }
-    long n = std::stol(value.literal.digits()) * (value.literal.negative() ? -1 : 1);
+    long n = value.literal.integer_value(100000) * (value.literal.negative() ? -1 : 1);
     if (n < -32768 || n > 65535) {
       d_.error(value.where, "SET value does not fit a 16-bit index");
       return;

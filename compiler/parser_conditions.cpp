@@ -53,6 +53,17 @@ std::string Literal::digits() const {
   return d;
 }
 
+long Literal::integer_value(long limit) const {
+  long v = 0;
+  for (char c : text) {
+    if (c == '.') break;
+    if (c < '0' || c > '9') continue;
+    v = v * 10 + (c - '0');
+    if (v > limit) return limit;
+  }
+  return v;
+}
+
 int Literal::scale() const {
   size_t point = text.find('.');
   return point == std::string::npos ? 0 : int(text.size() - point - 1);
