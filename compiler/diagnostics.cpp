@@ -18,7 +18,7 @@ void Diagnostics::add(Diagnostic::Severity s, const Location& where, const std::
   if (full_) return;
   if (list_.size() >= kMaximum) {
     full_ = true;
-    list_.push_back({Diagnostic::Severity::Error, where, "too many errors; the rest are not shown"});
+    list_.push_back({s, where, "too many messages; the rest are not shown"});
     return;
   }
   list_.push_back({s, where, text});
