@@ -71,15 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"ACCEPT A5 FROM DAY.", " .word 0x0482, 0x101A\n .word 0xB005, 0x101A, 0x1000\n"}));
 
 TEST(Codegen, ArithmeticGoesThroughTheEngine) {
-  // ADD 1 TO U5 ROUNDED: U5 is already in the engine's form (unsigned display).
-  std::string code = code_of(kItems, "ADD 1.5 TO U5 ROUNDED.\n       Q.");
-  // Six words of one ADD: A = U5 (5 digits, no sign), B = the literal 15
-  // (2 digits, unsigned), shifts 0 and 1 to align one decimal place with
-  // two, a 6-digit result with 2 places; the first clears the condition.
-  EXPECT_NE(code.find(".word 0x500D, 0x1CA2, 0x1010, 0x101A, 0x1C01, 0x00C0, 0x101C"), std::string::npos) << code;
-  // The store: a rescaling MOVE of the 6-digit sum into U5; no rounding
-  // is needed at the same scale.
-  EXPECT_NE(code.find(".word 0x5008, 0x74C5, 0x101C, 0x1010, 0x0000"), std::string::npos) << code;
+  // ADD 1.5 TO U5 ROUNDED: U5 is already in the engine's form (unsigned
+  // display), so the one ADD stores its sum straight into it. Six words:
+  // A = U5 (5 digits, no sign), B = the literal 15 (2 digits, unsigned),
+  // shifts 0 and 1 to align one decimal place with two, then the result
+  // word (no sign byte, 5 digits, no places dropped) and U5; the first
+  // instruction of the statement clears the condition register.
+  EXPECT_EQ(code_of(kItems, "ADD 1.5 TO U5 ROUNDED.\n       Q."),
+            " .word 0x500D, 0x1CA2, 0x1010, 0x101A, 0x1C01, 0x08A0, 0x1010\n");
+  // COMPUTE with ROUNDED into a signed overpunched item: the product of
+  // two places is rounded into a temporary of the receiver's form (bit 12,
+  // one place dropped before the rounding digit), then moved into S3.
+  EXPECT_EQ(code_of(kItems, "COMPUTE S3 ROUNDED = U5 * 1.5.\n       Q."),
+            " .word 0x500D, 0x9CA2, 0x1010, 0x101A, 0x1C00, 0x1062, 0x1024\n"
+            " .word 0x5823, 0x0143, 0x1024, 0x100D\n");
 }
 
 TEST(Codegen, SubscriptsGoThroughTheOccursTable) {
