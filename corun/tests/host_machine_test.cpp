@@ -23,7 +23,7 @@
 #include "instruction_format.h"
 #include "machine.h"
 
-#include "run_command.h"
+#include "command.h"
 #include "screen_dump.h"
 #include "tmux_session.h"
 
@@ -263,8 +263,8 @@ TEST(HostOnMachine, CtrlCIsAnOrdinaryKeyBeforeTheRunTimeTakesInt23) {
 
 // ---- as commands ------------------------------------------------------------
 
-using toolchain_testing::Result;
-using toolchain_testing::sh;
+using pc::command::Result;
+using pc::command::sh;
 
 class Linked : public ::testing::Test {
 protected:
