@@ -198,7 +198,7 @@ void Host::fill_hooks() {
   }));
   rt.set_hook(37, rt.add_native([this](pc::Regs&) { trace("stop"); }));
   rt.set_hook(38, rt.add_native([this](pc::Regs& r) {
-    trace("line " + std::to_string(r.dx));
+    if (trace_) trace("line " + std::to_string(r.dx));  // no text made when nobody traces
     // Ctrl-Break from the host (SIGINT on a terminal) stops a program that
     // computes without touching the console.
     if (port_) port_->poll_break();
