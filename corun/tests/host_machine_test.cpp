@@ -427,6 +427,16 @@ TEST_F(Linked, OnATerminalAScreenAcceptTakesTheTypedName) {
   EXPECT_NE(screen.find("ended 0"), std::string::npos) << screen;
 }
 
+// The same program in a pipe: the field reads its keys from standard
+// input, and what reaches the page comes out as one line per row, in the
+// order of the writes (the field's fill after the typed name included).
+TEST_F(Linked, InAPipeTheScreenAcceptReadsStandardInput) {
+  build("ask", asking_program());
+  Result r = sh(dir, "printf 'ADA\\r\\r' | ./ask.exe");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, "NAME?ADA     \r\nHELLO, ADA     \r\n \r\n");
+}
+
 // SIGINT on a terminal is the host's Ctrl-Break: the program waiting in
 // its field ends through STOP RUN (status 0), not killed by the signal.
 TEST_F(Linked, OnATerminalSigintRunsStopRun) {
