@@ -404,17 +404,22 @@ std::string asking_program() {
          " stop\nparams: .byte 0, 0\nid: .byte \"ASK   \", 0, 0\n .addr 0\n";
 }
 
+// Starts `command` (which runs the asking program) in tmux; true once the
+// program asks.
+bool start_asking(pc::tmux::Session& tmux, const fs::path& dir, const std::string& command, std::string& screen) {
+  pc::tmux::Session::Start how;
+  how.folder = dir.string();
+  return tmux.start(command, how) && tmux.wait_for_text("NAME?", &screen);
+}
+
 // In a real terminal the positioned DISPLAY lands where it says, the
 // field takes what is typed, and the program shows it afterwards.
 TEST_F(Linked, OnATerminalAScreenAcceptTakesTheTypedName) {
   if (!pc::tmux::available()) GTEST_SKIP() << "tmux is not installed";
   build("ask", asking_program());
   pc::tmux::Session tmux("kit-cobol-ask");
-  pc::tmux::Session::Start how;
-  how.folder = dir.string();
-  ASSERT_TRUE(tmux.start("./ask.exe; echo ended $?; sleep 30", how));
   std::string screen;
-  ASSERT_TRUE(tmux.wait_for_text("NAME?", &screen)) << screen;
+  ASSERT_TRUE(start_asking(tmux, dir, "./ask.exe; echo ended $?; sleep 30", screen)) << screen;
   EXPECT_EQ(pc::tmux::line_of(screen, 2), "    NAME?");
   tmux.type("ADA");
   ASSERT_TRUE(tmux.wait_for_text("NAME? ADA", &screen)) << screen;
@@ -443,11 +448,9 @@ TEST_F(Linked, OnATerminalSigintRunsStopRun) {
   if (!pc::tmux::available()) GTEST_SKIP() << "tmux is not installed";
   build("ask", asking_program());
   pc::tmux::Session tmux("kit-cobol-int");
-  pc::tmux::Session::Start how;
-  how.folder = dir.string();
-  ASSERT_TRUE(tmux.start("sh -c 'echo $$ > ask.pid; exec ./ask.exe'; echo ended $?; sleep 30", how));
   std::string screen;
-  ASSERT_TRUE(tmux.wait_for_text("NAME?", &screen)) << screen;
+  ASSERT_TRUE(start_asking(tmux, dir, "sh -c 'echo $$ > ask.pid; exec ./ask.exe'; echo ended $?; sleep 30", screen))
+      << screen;
   std::ifstream pid_file(dir / "ask.pid");
   int pid = 0;
   pid_file >> pid;
