@@ -46,6 +46,7 @@ void Runtime::place(uint16_t data_segment, uint16_t past_module) {
   set_d16(kFunctionKeysPointer, kConsoleTables + 0x20);
   set_d8(kConsoleTables, 25);
   set_d8(kConsoleTables + 1, 80);
+  init_console_tables();
   // Banner.
   uint16_t at = kBanner;
   auto put = [&](std::string_view s) { for (char c : s) set_d8(at++, uint8_t(c)); };
@@ -249,7 +250,8 @@ void Runtime::service(unsigned k, pc::Regs& r) {
     case 56:
       if (r.al() == 1) set_d16(kAreaAInUse, 0); else set_d16(kAreaBPointer, 0);
       return;
-    default: error(kFeatureUnimplemented);
+    default:
+      if (!console_service(k, r)) error(kFeatureUnimplemented);
   }
 }
 

@@ -109,6 +109,8 @@ void numeric_move(Runtime&, uint16_t);     // data_move.cpp
 void binary_conversion(Runtime&, uint16_t);  // binary_convert.cpp
 void arithmetic(Runtime&, uint16_t);       // arithmetic.cpp
 void perform(Runtime&, uint16_t);
+void accept(Runtime&, uint16_t);
+void display(Runtime&, uint16_t);
 void go_to(Runtime&, uint16_t);
 void paragraph(Runtime&, uint16_t);
 void range_end(Runtime&, uint16_t);
@@ -132,11 +134,11 @@ inline constexpr std::array<InstructionRoutine, 32> kDispatch = {
     instructions::special_names,   //  6 special names / ALTER
     instructions::call,            //  7 CALL
     instructions::compare,         //  8 alphanumeric compare
-    instructions::not_yet_built,   //  9 screen ACCEPT
+    instructions::accept,          //  9 screen ACCEPT
     instructions::arithmetic,      // 10 arithmetic
     instructions::numeric_move,    // 11 numeric move
     instructions::perform,         // 12 PERFORM
-    instructions::not_yet_built,   // 13 DISPLAY
+    instructions::display,         // 13 DISPLAY
     instructions::go_to,           // 14 GO TO
     instructions::paragraph,       // 15 paragraph entry
     instructions::range_end,       // 16 range end
