@@ -66,7 +66,7 @@ void store_item(Runtime& rt, const Item& item, bool rounded, Source& source, uin
   rule.shift = item.shift;
   rule.shift_inserts = item.shift_inserts;
   rule.rounded = rounded;
-  uint8_t text[32];
+  uint8_t text[decimal::kStoreRoom];
   const bool size_error = decimal::store(source, rule, text);
   if (item.signed_item) text[item.digits] = sign;
   write_data(rt, item.address, text, item.digits + (item.signed_item ? 1 : 0));

@@ -26,6 +26,20 @@ bool group_of_four(const uint8_t* p, uint32_t& limb) {
   limb = (x * 100 + (x >> 16)) & 0xFFFFu;
   return digits;
 }
+
+// Eight ASCII digits as two limbs (high: the first four), the same way.
+bool group_of_eight(const uint8_t* p, uint32_t& high, uint32_t& low) {
+  uint64_t x;
+  std::memcpy(&x, p, 8);
+  const bool digits = ((x & 0xF0F0F0F0F0F0F0F0u) | (((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+                      0x3333333333333333u;
+  x &= 0x0F0F0F0F0F0F0F0Fu;
+  x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+  x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
+  high = uint32_t(x & 0xFFFF);
+  low = uint32_t(x >> 32);
+  return digits;
+}
 }  // namespace
 
 bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& out) {
@@ -40,6 +54,15 @@ bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& ou
   bool digits = true;
   uint32_t carry = 0;
   unsigned end = count;
+  for (; end >= 2 * kDigitsPerLimb; end -= 2 * kDigitsPerLimb) {
+    uint32_t high, low;
+    digits &= group_of_eight(text + end - 2 * kDigitsPerLimb, high, low);
+    low = low * scale + carry;
+    out.limb[k++] = low % kBase;
+    high = high * scale + low / kBase;
+    out.limb[k++] = high % kBase;
+    carry = high / kBase;
+  }
   for (; end >= kDigitsPerLimb; end -= kDigitsPerLimb) {
     uint32_t v;
     digits &= group_of_four(text + end - kDigitsPerLimb, v);
