@@ -3,14 +3,30 @@
 // the conversion services use them; the data-movement instructions will.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace cobolrt {
 
 // One display digit: "0"-"9" (positive), "{" and "A"-"I" (+0 to +9),
 // "}" and "J"-"R" (-0 to -9). Returns false for any other character.
 bool decode_overpunch(uint8_t ch, uint8_t& digit, bool& negative);
+
+// Whether the 32 bytes at p are all "0"-"9", eight at a time: a byte is a
+// digit when its high nibble is 3 and adding 6 keeps it there.
+inline bool all_digits_32(const uint8_t* p) {
+  static_assert(std::endian::native == std::endian::little);
+  bool digits = true;
+  for (int k = 0; k < 4; ++k) {
+    uint64_t x;
+    std::memcpy(&x, p + 8 * k, 8);
+    digits &= ((x & 0xF0F0F0F0F0F0F0F0u) | (((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+              0x3333333333333333u;
+  }
+  return digits;
+}
 
 struct DecodedNumber {
   enum Status { kOk, kOverflow, kNonNumeric };
