@@ -52,7 +52,6 @@ Digits read_numeric(Runtime& rt, const NumericItem& item) {
   } else if (form == kTrailingSeparate) {
     out.negative = bytes[out.count] == '-';
   }
-  std::memset(out.digit, '0', sizeof out.digit);
   copy_short(out.digit, digits, out.count);
   // The overpunch kinds' sign digit first, then the rest in one check.
   const bool negative = out.negative;
@@ -62,7 +61,7 @@ Digits read_numeric(Runtime& rt, const NumericItem& item) {
     if (decode_overpunch(digits[at], digit, out.negative)) out.digit[at] = uint8_t('0' + digit);
   }
   static_assert(sizeof out.digit == 32);
-  if (all_digits_32(out.digit)) return out;
+  if (all_digits(out.digit, out.count)) return out;
   // Overpunched (or bad) characters elsewhere: every digit through the table.
   out.negative = negative;
   for (unsigned i = 0; i < out.count; ++i) {
