@@ -159,19 +159,19 @@ void multiply(const Number& a, const Number& b, Number& out) {
     return;
   }
   const unsigned n = a.size + b.size;
-  for (unsigned i = 0; i < n; ++i) out.limb[i] = 0;
-  // One limb of b at a time from the right; each partial product limb is
-  // below 10000 * 10000 + 2 * 10000, well inside 32 bits.
+  // One limb of b at a time from the right, each partial product added into
+  // its column; a column holds at most 16 products below 10^8, so the
+  // carries wait for one pass at the end.
+  uint64_t column[kMaxLimbs] = {};
   for (unsigned j = 0; j < b.size; ++j) {
-    const uint32_t bj = b.limb[j];
-    if (bj == 0) continue;
-    uint32_t carry = 0;
-    for (unsigned i = 0; i < a.size; ++i) {
-      const uint32_t t = a.limb[i] * bj + out.limb[i + j] + carry;
-      out.limb[i + j] = t % kBase;
-      carry = t / kBase;
-    }
-    out.limb[j + a.size] = carry;
+    const uint64_t bj = b.limb[j];
+    for (unsigned i = 0; i < a.size; ++i) column[i + j] += a.limb[i] * bj;
+  }
+  uint64_t carry = 0;
+  for (unsigned k = 0; k < n; ++k) {
+    const uint64_t t = column[k] + carry;
+    out.limb[k] = uint32_t(t % kBase);
+    carry = t / kBase;
   }
   out.size = n;
   trim(out);
