@@ -444,11 +444,19 @@ void set(Runtime& rt, uint16_t word) { set_items(rt, word); }
 // Fetch and dispatch. The instructions that make up loops (SET, plain
 // GO TO, conditional branch, range end) run inline, without a call; every
 // other one goes through the dispatch table.
+// The count of instructions is kept in a register and written back to
+// `executed` before every routine of the table (which may read it, or
+// count on in a nested loop) and taken back after it; an error raised by
+// an inline instruction leaves `executed` short by the inline ones since.
 void Runtime::interpret() {
   leave_loop_ = false;
   const uint64_t limit = instruction_budget ? instruction_budget : UINT64_MAX;
+  uint64_t count = executed;
   for (;;) {
-    if (++executed > limit) [[unlikely]] throw BudgetExhausted{};
+    if (++count > limit) [[unlikely]] {
+      executed = count;
+      throw BudgetExhausted{};
+    }
     const uint16_t word = fetch_word();
     switch (Op(opcode(word))) {
       case Op::kSet: instructions::set_items(*this, word); continue;
@@ -462,7 +470,9 @@ void Runtime::interpret() {
         break;
       default: break;
     }
+    executed = count;
     kDispatch[opcode(word)](*this, word);
+    count = executed;
     if (leave_loop_) [[unlikely]] {
       leave_loop_ = false;
       return;
