@@ -24,6 +24,10 @@ Runtime::Runtime(pc::Memory& memory, DosPort& dos) : memory_(memory), dos_(dos) 
 void Runtime::place(uint16_t data_segment, uint16_t past_module) {
   using namespace layout;
   ds_ = data_segment;
+  const uint32_t window = uint32_t(data_segment) << 4, window_end = window + 0x10001;
+  const bool clear_of_text = window_end <= pc::Memory::kVideoBase ||
+                             window >= pc::Memory::kVideoBase + pc::Memory::kVideoBytes;
+  data_ = window_end <= pc::Memory::kSize && clear_of_text ? memory_.data() + window : nullptr;
   code_ = uint16_t(data_segment + kModuleDataEnd / 16);
   memory_.fill(ds_, 0, 0, kModuleDataEnd);
   set_d16(kCodeParagraph, code_);
