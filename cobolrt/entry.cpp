@@ -183,7 +183,7 @@ void Runtime::stop_run() {
     try {
       pc::Regs h;
       call_hook(37, h);
-      // Files: no file statement is built yet, so nothing can be open.
+      close_open_files();
       // The normal cursor: lines 7 to 7 in video modes 1, 3 and 4, lines
       // 11 to 12 in every other mode.
       pc::Regs mode;
