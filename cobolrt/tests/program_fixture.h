@@ -70,7 +70,7 @@ protected:
   Outcome run(std::vector<std::pair<std::string, std::string>> sources, uint64_t budget = 100000) {
     host.reset();
     dos.reset();
-    machine = std::make_unique<pc::Machine>(pc::MachineOptions{});
+    machine = std::make_unique<pc::Machine>(machine_options);
     memory = &machine->memory;
     out = std::make_unique<std::ostringstream>();
     in = std::make_unique<std::istringstream>("");
@@ -122,6 +122,8 @@ protected:
     return "** RUN-TIME ERR:\r\n" + message + "\r\n" + name + "\r\n" + digits + "\r\n";
   }
 
+  // The emulated PC of the next run (drives, printer, CONFIG.SYS).
+  pc::MachineOptions machine_options;
   // Called between loading and entering (to replace a hook, say).
   std::function<void()> before_run;
   std::unique_ptr<pc::Machine> machine;
