@@ -2,9 +2,10 @@
 // file instructions as assembler lines, and a scratch folder that the
 // emulated PC sees as drive D:.
 //
-// In the program frame of program_fixture.h, file k (0-3) keeps its name
-// item at items + 16k, its FILE STATUS item at items + 0x40 + 2k and its
-// RELATIVE KEY item at items + 0x50 + 4k; items + 0x80 on is free.
+// In the program frame of program_fixture.h, file k keeps its name item at
+// items + 16k; files 0-3 may have a FILE STATUS item at items + 0x40 + 2k
+// and a RELATIVE KEY item at items + 0x50 + 4k (a key set-up names it),
+// and then items + 0x80 on is free.
 #pragma once
 
 #include <unistd.h>
@@ -32,6 +33,7 @@ struct FileSpec {
   std::string linage = ".space 16";  // the four LINAGE specifications
   int key_offset = 0, key_length = 0;  // indexed
   std::string record = "";   // initial record bytes (.byte list), else spaces
+  std::string key_item = ""; // initial RELATIVE KEY item bytes (.byte list), at items + 0x50 + 4k
 };
 
 inline std::string hex(int v) {
@@ -50,8 +52,8 @@ inline std::string file_data(const FileSpec& f, const std::string& after) {
   std::string name = f.name;
   name.resize(16, ' ');
   std::string s = ".data\n.org items + " + std::to_string(16 * f.k) + "\n.byte \"" + name + "\"\n";
-  s += ".data\n.org items + " + std::to_string(0x40 + 2 * f.k) + "\n.byte \"  \"\n";
-  s += ".data\n.org items + " + std::to_string(0x50 + 4 * f.k) + "\n.byte 0, 0, 0, 0\n";
+  if (f.status) s += ".data\n.org items + " + std::to_string(0x40 + 2 * f.k) + "\n.byte \"  \"\n";
+  if (!f.key_item.empty()) s += ".data\n.org items + " + std::to_string(0x50 + 4 * f.k) + "\n.byte " + f.key_item + "\n";
   s += ".data\n.org " + after + "\n";
   s += f.linage + "\n.byte 0, 0\n";  // LINAGE specifications, a spare byte, LINAGE-COUNTER
   s += "f" + k + ": .byte " + std::to_string(f.flags) + ", " +
