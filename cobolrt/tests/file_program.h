@@ -151,7 +151,19 @@ protected:
   std::string status_of(int k) const { return data_bytes(uint16_t(item_base() + 0x40 + 2 * k), 2); }
   uint16_t item_base() const { return host->runtime().base_slot(1); }
 
+  // At every line-number instruction, "LINE:" and n bytes at base slot
+  // `slot` + offset are kept in `watched` (this replaces the line trace).
+  void watch(uint16_t offset, size_t n, unsigned slot = 1) {
+    before_run = [this, offset, n, slot] {
+      auto& rt = host->runtime();
+      rt.set_hook(38, rt.add_native([this, &rt, offset, n, slot](pc::Regs& r) {
+        watched.push_back(std::to_string(r.dx) + ":" + data_bytes(uint16_t(rt.base_slot(slot) + offset), n));
+      }));
+    };
+  }
+
   std::filesystem::path dir;
+  std::vector<std::string> watched;
 };
 
 }  // namespace cobolrt_test

@@ -10,20 +10,7 @@ namespace {
 using Lines = std::vector<int>;
 using namespace cobolrt::layout;
 
-class FileStatements : public FileProgramTest {
-protected:
-  // At every line-number instruction, "LINE:" and n bytes at items + offset
-  // (this replaces the line trace).
-  void watch(uint16_t offset, size_t n) {
-    before_run = [this, offset, n] {
-      auto& rt = host->runtime();
-      rt.set_hook(38, rt.add_native([this, &rt, offset, n](pc::Regs& r) {
-        watched.push_back(std::to_string(r.dx) + ":" + data_bytes(uint16_t(rt.base_slot(1) + offset), n));
-      }));
-    };
-  }
-  std::vector<std::string> watched;
-};
+class FileStatements : public FileProgramTest {};
 
 // A USE procedure: a paragraph that marks line n.
 std::string use_procedure(const std::string& label, int n) {
