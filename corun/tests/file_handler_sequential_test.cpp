@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "file_program.h"
+#include "killed_run.h"
 
 namespace cobolrt_test {
 namespace {
@@ -175,6 +176,37 @@ TEST_F(RelativeFiles, RandomWritesReadsRewriteDeleteAndStart) {
                          std::string("20:\0\5\0\x37", 7),     // START: record 5, rewritten
                          std::string("21:\0\x09  ", 7), std::string("29:\0\x09  ", 7)}));
   EXPECT_EQ(status_of(0), "00") << "the CLOSE";
+}
+
+}  // namespace
+}  // namespace cobolrt_test
+
+namespace cobolrt_test {
+namespace {
+
+class KilledWriter : public FileProgramTest {};
+
+TEST_F(KilledWriter, LeavesEveryRecordUpToTheLastWrite) {
+  // Records n, n (two binary words) written without end until killed.
+  FileSpec f{.k = 0, .name = "D:KILL.DAT", .length = 4, .record = "0, 0, 0, 0"};
+  const std::string writer = program(open_file(0, 2) + "loop:\n" + add_to(0x3000, 1) + add_to(0x3002, 1) +
+                                     write_file(0) + " goto loop\n", ".byte 0, 0", files({f}));
+  ASSERT_TRUE(toolchain_testing::run_and_kill(dir, writer, "KILL.DAT", 30000));
+  // Read back: 1, 2, 3, ... each with its copy, then the end.
+  FileSpec reader{.k = 0, .name = "D:KILL.DAT", .length = 4, .status = true};
+  const std::string body = cell(1, 32000) + open_file(0, 1) + " perform r, re, 1\nend: line 9\n stop\n" +
+                           "r: paragraph re\n" + read_file(0, 2, "end") + " line 1\nre: end_range\n";
+  watch(0, 4, 3);
+  Outcome r = run(program(body, ".byte 0, 0", files({reader})), 10000000);
+  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_GE(watched.size(), 1000u);
+  for (size_t i = 0; i + 1 < watched.size(); ++i) {
+    const uint16_t n = uint16_t(i + 1);
+    const std::string record{char(n >> 8), char(n), char(n >> 8), char(n)};
+    ASSERT_EQ(watched[i], "1:" + record) << "record " << n;
+  }
+  EXPECT_EQ(watched.back().substr(0, 2), "9:");
+  EXPECT_EQ(status_of(0), "10");
 }
 
 }  // namespace
