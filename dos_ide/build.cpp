@@ -15,19 +15,6 @@ namespace {
 
 constexpr std::string_view kPressEnterIndented = "    Press Enter to continue";
 
-std::string Trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = char(std::toupper(uint8_t(c)));
-  return out;
-}
-
 // Hands the line to the command interpreter and waits until it ends. What
 // goes wrong there (a program or batch file that is missing, a program that
 // fails) is not looked at: the interpreter says so on the screen, and the
@@ -36,22 +23,25 @@ void RunThroughInterpreter(const std::string& command_line) {
   machine().exec.run(command_line);
 }
 
-// A name that cannot go into a command line: the panel says so and waits.
-void RefuseName(std::string_view name) {
+// A name that cannot go into a command line: the panel names it and the
+// character, and waits. False when the name was refused.
+bool NameAccepted(std::string_view name) {
+  size_t at = FirstRefusedCharacter(name);
+  if (at == std::string_view::npos) return true;
   OpenCentralPanel();
-  print_at(11, 25, "Name cannot go into a command:");
-  print_at(12, 25, name.substr(0, 34));
-  WaitForEnter(kPressEnterIndented, 13, 25);
+  print_at(10, 25, "Name cannot go into a command:");
+  print_at(11, 25, LastCharacters(name, 34));
+  print_at(12, 25, "It holds the character \"" + std::string(1, name[at]) + "\"");
+  WaitForEnter(kPressEnterIndented, 14, 25);
+  return false;
 }
 
 // Link and Link with assembler objects: the batch file with the name.
 void LinkWith(std::string_view batch_file) {
-  if (!UsableInCommandLine(E.program_base_name)) {
-    RefuseName(E.program_base_name);
-    return;
-  }
+  if (!NameAccepted(E.program_base_name)) return;
   cls();
-  print("Linking " + E.program_base_name);
+  // The line ends, so that what the batch file writes starts on its own.
+  print_line("Linking " + E.program_base_name);
   RunThroughInterpreter(std::string(batch_file) + " " + E.program_base_name);
   WaitForEnter(kPressEnter, 21, 28);
 }
@@ -67,30 +57,26 @@ std::string CurrentDirectory() {
   return directory;
 }
 
-std::string ProgramBaseNameOf(std::string_view file_name, std::string_view current_directory) {
+std::string ProgramBaseNameOf(std::string_view file_name) {
+  // The name after its folder part, whatever separators, "." or ".." the
+  // path holds ("./DOT.COB" is DOT): the files of the toolchain are named
+  // by it in the current directory.
   std::string name(file_name);
-  if (!current_directory.empty()) {
-    size_t at = Upper(file_name).find(Upper(current_directory));
-    if (at != std::string::npos) {
-      size_t rest = at + current_directory.size();
-      // The "\" that follows the directory goes too. In a root directory
-      // ("C:\") the text already ends in it, and the next character is the
-      // name's own first letter, which stays.
-      if (rest < name.size() && (name[rest] == '\\' || name[rest] == '/')) ++rest;
-      name = name.substr(rest);
-    }
-  }
+  size_t folder_end = name.find_last_of("\\/:");
+  if (folder_end != std::string::npos) name = name.substr(folder_end + 1);
   return name.substr(0, name.find('.'));
 }
 
-bool UsableInCommandLine(std::string_view name) {
-  for (char ch : name) {
-    unsigned char c = uint8_t(ch);
-    if (c >= 128 || std::isalnum(c)) continue;
-    if (std::string_view("_-~#@.:\\").find(ch) != std::string_view::npos) continue;
-    return false;
+size_t FirstRefusedCharacter(std::string_view name) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    unsigned char c = uint8_t(name[i]);
+    if (c < 32 || kInterpreterCharacters.find(name[i]) != std::string_view::npos) return i;
   }
-  return true;
+  return std::string_view::npos;
+}
+
+bool UsableInCommandLine(std::string_view name) {
+  return FirstRefusedCharacter(name) == std::string_view::npos;
 }
 
 bool IsErrorLine(std::string_view line) { return line.size() >= 5 && line[4] == ':'; }
@@ -105,37 +91,34 @@ bool NormalFileExists(std::string_view name) {
 }
 
 void Compile() {
-  // 1. The compiler must be here; nothing else happens without it.
+  // The compiler must be here; nothing else happens without it.
   if (!NormalFileExists(kCompilerFile)) {
     OpenCentralPanel();
     print_at(11, 25, "Cobol.com not found in directory");
     WaitForEnter(kPressEnterIndented, 13, 25);
     return;
   }
-  // 2.-3.
+  // The source is saved without a question, the screen cleared.
   SaveWithoutAsking();
   color(7, 1);
   cls();
   // 4.-5. The name from the current file name, then the compiler.
-  E.program_base_name = ProgramBaseNameOf(E.current_file_name, CurrentDirectory());
-  std::string t = Trimmed(E.program_base_name);
-  if (!UsableInCommandLine(t)) {
-    RefuseName(t);
-    return;
-  }
+  E.program_base_name = ProgramBaseNameOf(E.current_file_name);
+  std::string t = trim(E.program_base_name);
+  if (!NameAccepted(t)) return;
   RunThroughInterpreter("cobol " + t + ".cob" + "," + t + ".obj" + "," + t + ".lst");
-  // 6.
+  // The listing to read, and an empty error list.
   E.listing_file_name = t + ".lst";
   for (int k = 1; k <= kCompilerErrors; ++k) E.compiler_error_list[size_t(k)].clear();
   int16_t error_count = 0;
-  // 7. No listing: compiling failed outright.
+  // No listing: compiling failed outright.
   if (!NormalFileExists(E.listing_file_name)) {
     print_line("Error compiling " + E.program_base_name);
     print_line("No " + E.listing_file_name + " file generated by cobol.com");
     wait_ticks(kNoListingTicks);
     return;
   }
-  // 8.-9. The error lines, up to the 11th.
+  // The error lines, up to the 11th.
   int16_t listing = freefile();
   open_file(E.listing_file_name, FileMode::kInput, listing);
   while (!eof(listing)) {
@@ -147,13 +130,13 @@ void Compile() {
     E.compiler_error_list[size_t(error_count)] = line;
   }
   close_file(listing);
-  // 10. A clean compile offers the link.
+  // A clean compile offers the link.
   if (E.compiler_error_list[1].empty()) {
     locate(10, 1);
     if (AskYesNo("No Errors - link now?") == 1) Link();
     return;
   }
-  // 11. The errors, then the window at the first one.
+  // The errors, then the window at the first one.
   ShowMessage("The compiler has detected the following errors:");
   E.listing_file_name = E.program_base_name + ".lst";
   ShowCompilerErrorList();
@@ -168,10 +151,7 @@ void Link() { LinkWith("dolink.bat"); }
 void LinkWithAssemblerObjects() { LinkWith("dolinka.bat"); }
 
 void Run() {
-  if (!UsableInCommandLine(E.program_base_name)) {
-    RefuseName(E.program_base_name);
-    return;
-  }
+  if (!NameAccepted(E.program_base_name)) return;
   color(7, 0);
   cls();
   // An empty name would start the interactive shell, which is Alt-F7's

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <cstring>
 
 #include "app_state.h"
 #include "build_commands.h"
@@ -11,36 +10,24 @@
 #include "command_line.h"
 #include "documents.h"
 #include "fcb_check.h"
-#include "later_parts.h"
+#include "find_replace.h"
+#include "font_help_about.h"
+#include "printing.h"
 #include "resource.h"
+#include "status_updater.h"
 #include "system_dialogs.h"
 
 AppState app;
 
-void ResetAppState() {
-  app.instance = nullptr;
-  app.main_window = app.editor = app.toolbar = app.status_bar = nullptr;
-  app.help_window = app.errors_window = app.find_dialog = nullptr;
-  app.find_message = 0;
-  app.modified = 0;
-  app.document_path[0] = app.document_title[0] = '\0';
-  app.program_base_name.clear();
-  app.listing_file_name.clear();
-  app.compiler_errors = wq::CompilerErrors{};
-  app.search_position = 0;
-  app.find_text[0] = app.replace_text[0] = '\0';
-  app.editor_font = nullptr;
-  std::memset(&app.editor_logfont, 0, sizeof app.editor_logfont);
-  app.stop_flag = 0;
-  std::memset(&app.file_dialog, 0, sizeof app.file_dialog);
-  app.initial_directory[0] = '\0';
-  app.tooltip_text[0] = '\0';
-  app.loading = false;
-}
+void ResetAppState() { app = AppState{}; }
 
 namespace {
 
 constexpr char kClassName[] = "WinQuillet";
+
+constexpr char kPathTooLongNotice[] =
+    "The file path on the command line is longer than 259 characters: "
+    "no file was opened!";
 
 // ---------------------------------------------------------------------------
 // Command table, keyed by the menu ids 3072 to 3110. An empty slot passes the
@@ -115,13 +102,14 @@ const ToolbarSlot kToolbarSlots[] = {
     {0, 0},          {3, IDM_PRINT},    {0, 0},          {0, 0},
     {14, IDM_HELP},
 };
-static_assert(sizeof kToolbarSlots / sizeof kToolbarSlots[0] == 21);
+constexpr int kToolbarButtons = int(sizeof kToolbarSlots / sizeof kToolbarSlots[0]);
+static_assert(kToolbarButtons == 21);
 
-constexpr int kToolbarBitmaps = 21;
+constexpr int kToolbarBitmaps = 21;  // images in the TOOLBAR bitmap
 
 HWND CreateTheToolbar() {
-  TBBUTTON buttons[21] = {};
-  for (int i = 0; i < 21; ++i) {
+  TBBUTTON buttons[kToolbarButtons] = {};
+  for (int i = 0; i < kToolbarButtons; ++i) {
     buttons[i].iBitmap = kToolbarSlots[i].image;
     buttons[i].idCommand = kToolbarSlots[i].command;
     buttons[i].fsState = TBSTATE_ENABLED;
@@ -133,7 +121,7 @@ HWND CreateTheToolbar() {
   HWND toolbar = CreateToolbarEx(
       app.main_window, WS_CHILD | TBSTYLE_TOOLTIPS, IDC_TOOLBAR,
       kToolbarBitmaps, nullptr, reinterpret_cast<UINT_PTR>(bitmap), buttons,
-      21, 0, 0, 24, 24, sizeof(TBBUTTON));
+      kToolbarButtons, 0, 0, 24, 24, sizeof(TBBUTTON));
   SendMessageA(toolbar, TB_AUTOSIZE, 0, 0);
   ShowWindow(toolbar, SW_SHOW);
   return toolbar;
@@ -141,6 +129,12 @@ HWND CreateTheToolbar() {
 
 // ---------------------------------------------------------------------------
 // Message handlers.
+
+// The status bar's style: a visible child with a border, and the low class
+// style bit 0x10, which no common-control flag names.
+constexpr DWORD kStatusBarClassBit = 0x10;
+constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | kStatusBarClassBit;
+static_assert(kStatusBarStyle == 0x50800010);
 
 LRESULT MAIN_WM_Create(HWND window, const CREATESTRUCTA* create) {
   app.main_window = window;
@@ -153,14 +147,21 @@ LRESULT MAIN_WM_Create(HWND window, const CREATESTRUCTA* create) {
           ES_MULTILINE | ES_NOHIDESEL | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
       0, 0, 0, 0, window, reinterpret_cast<HMENU>(IDC_EDITOR), app.instance,
       nullptr);
+  // The limit comes before any text: set after a load it would let a long
+  // document in that a later command cuts to the limit.
+  SendMessageA(app.editor, EM_LIMITTEXT, 0xFFFA, 0);
 
   PrepareFileDialog();
   SetInitialFont();
   app.find_message = RegisterWindowMessageA("commdlg_FindReplace");
 
   const char* argument = static_cast<const char*>(create->lpCreateParams);
-  lstrcpynA(app.document_path, argument ? argument : "",
-            sizeof app.document_path);
+  if (!argument) argument = "";
+  // A path longer than the buffer is refused: cut, it would name (and
+  // create) another file.
+  const bool path_fits = wq::DocumentPathFits(argument);
+  lstrcpynA(app.document_path, path_fits ? argument : "", sizeof app.document_path);
+  if (!path_fits) ShowNotice(kPathTooLongNotice);
   if (app.document_path[0] != '\0') {
     GetFileTitleA(app.document_path, app.document_title,
                   sizeof app.document_title);
@@ -169,14 +170,13 @@ LRESULT MAIN_WM_Create(HWND window, const CREATESTRUCTA* create) {
 
   InitCommonControls();
   app.toolbar = CreateTheToolbar();
-  app.status_bar = CreateStatusWindowA(0x50800010, "", window, IDC_STATUSBAR);
+  app.status_bar = CreateStatusWindowA(kStatusBarStyle, "", window, IDC_STATUSBAR);
   const int part_edges[3] = {130, 260, -1};
   SendMessageA(app.status_bar, SB_SETPARTS, 3,
                reinterpret_cast<LPARAM>(part_edges));
 
   SetCaption();
   CheckFcbs();
-  SendMessageA(app.editor, EM_LIMITTEXT, 0xFFFA, 0);
   StartStatusUpdater();
   return 0;
 }
@@ -277,8 +277,7 @@ LRESULT MAIN_WM_Close(HWND window) {
   if (app.errors_window && IsWindow(app.errors_window))
     DestroyWindow(app.errors_window);
   app.help_window = app.errors_window = nullptr;
-  app.stop_flag = 1;
-  Sleep(500);
+  StopStatusUpdater(kStatusUpdaterCloseWait);
   return 0;
 }
 
@@ -295,7 +294,7 @@ LRESULT MAIN_WM_Destroy() {
 
 }  // namespace
 
-LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wparam,
+extern "C" LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wparam,
                              LPARAM lparam) {
   switch (message) {
     case WM_CREATE:

@@ -29,7 +29,7 @@ protected:
     r.dx = kText;
     return service(44, r).al();
   }
-  std::string fcb_name() { return data_bytes(uint16_t(kFcb + 1), 11); }
+  std::string fcb_name() { return bytes_at(uint16_t(kFcb + 1), 11); }
 };
 
 struct ParseCase {
@@ -128,7 +128,7 @@ TEST_F(DosServices, AShortLastRecordIsReadZeroPadded) {
   rd.cx = 1;
   rd.dx = kBuffer;
   EXPECT_EQ(service(42, rd).al(), 0) << "a partial last record counts as read";
-  EXPECT_EQ(data_bytes(kBuffer, 256), std::string(44, 'b') + std::string(212, '\0'));
+  EXPECT_EQ(bytes_at(kBuffer, 256), std::string(44, 'b') + std::string(212, '\0'));
 }
 
 struct SizeCase {

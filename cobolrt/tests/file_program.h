@@ -126,8 +126,8 @@ protected:
     dir = std::filesystem::temp_directory_path() / ("cobolrt_files_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    machine_options.drives = "D=" + dir.string();
-    machine_options.lpt1 = (dir / "printer.out").string();
+    options.drives = "D=" + dir.string();
+    options.lpt1 = (dir / "printer.out").string();
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -141,14 +141,8 @@ protected:
     std::ofstream(dir / name, std::ios::binary) << bytes;
   }
   std::string printed() const { return file_text("printer.out"); }
-  // Bytes of the data space of the main program's label offset.
-  std::string data_bytes(uint16_t address, size_t n) const {
-    std::string s;
-    for (size_t i = 0; i < n; ++i) s += char(host->runtime().d8(uint16_t(address + i)));
-    return s;
-  }
   // The FILE STATUS item of file k, as two characters.
-  std::string status_of(int k) const { return data_bytes(uint16_t(item_base() + 0x40 + 2 * k), 2); }
+  std::string status_of(int k) const { return bytes_at(uint16_t(item_base() + 0x40 + 2 * k), 2); }
   uint16_t item_base() const { return host->runtime().base_slot(1); }
 
   // At every line-number instruction, "LINE:" and n bytes at base slot
@@ -157,7 +151,7 @@ protected:
     before_run = [this, offset, n, slot] {
       auto& rt = host->runtime();
       rt.set_hook(38, rt.add_native([this, &rt, offset, n, slot](pc::Regs& r) {
-        watched.push_back(std::to_string(r.dx) + ":" + data_bytes(uint16_t(rt.base_slot(slot) + offset), n));
+        watched.push_back(std::to_string(r.dx) + ":" + bytes_at(uint16_t(rt.base_slot(slot) + offset), n));
       }));
     };
   }

@@ -27,7 +27,7 @@ TEST_F(FileStatements, SequentialRecordsWrittenAndReadBack) {
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.lines, (Lines{1, 2, 3, 9}));
   EXPECT_EQ(status_of(0), "00");
-  EXPECT_EQ(data_bytes(host->runtime().base_slot(3), 6), std::string("ABCD\0\3", 6)) << "the last record read";
+  EXPECT_EQ(bytes_at(host->runtime().base_slot(3), 6), std::string("ABCD\0\3", 6)) << "the last record read";
 }
 
 struct OpenCase {
@@ -241,7 +241,7 @@ TEST_F(FileStatements, LinageTenFootingEight) {
 
 TEST_F(FileStatements, FifteenthFileIsNotInTheTableButStillCompleteOnDisk) {
   put_file("config.sys", "FCBS=20\n");
-  machine_options.config_path = (dir / "config.sys").string();
+  options.config_path = (dir / "config.sys").string();
   std::vector<FileSpec> specs;
   std::string body;
   for (int k = 0; k < 15; ++k) {
@@ -261,7 +261,7 @@ TEST_F(FileStatements, FifteenthFileIsNotInTheTableButStillCompleteOnDisk) {
   Outcome back = run(program(open_file(0, 1) + read_file(0, 2, "end") + " line 1\n stop\nend: line 9\n stop\n",
                              ".byte 0, 0", files({reader})));
   EXPECT_EQ(back.lines, Lines{1});
-  EXPECT_EQ(data_bytes(host->runtime().base_slot(3), 4), "R4OK");
+  EXPECT_EQ(bytes_at(host->runtime().base_slot(3), 4), "R4OK");
 }
 
 }  // namespace

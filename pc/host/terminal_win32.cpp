@@ -6,4 +6,6 @@ namespace pc {
 // the Windows build run headless.
 std::unique_ptr<Backend> MakeTerminalBackend() { return nullptr; }
 
+void DeferTerminationSignals() {}
+
 } // namespace pc
