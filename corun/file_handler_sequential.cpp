@@ -68,6 +68,8 @@ public:
       return fs::kOk;
     }
     // The run-time has moved the number on; the next record at or after it.
+    // A number that wrapped past 65535 is past the end.
+    if (relative_number() == 0 && count_ > 0) return at_end();
     for (uint32_t n = std::max<uint32_t>(relative_number(), 1); n <= count_ && n <= 0xFFFF; ++n) {
       if (!read_slot(n - 1, record_)) return fs::kPermanent;
       if (record_[0] != kPresent) continue;
