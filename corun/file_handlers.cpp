@@ -3,6 +3,9 @@
 #include "file_handlers.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "update_guard.h"
 
 namespace toolchain {
 
@@ -168,6 +171,9 @@ uint8_t FileHandlers::call(bool keyed, unsigned order, uint16_t block, uint8_t r
     }
   }
   OpenFile& f = *it->second;
+  // A change is whole on disk before an outside end of the process.
+  std::optional<UpdateGuard> guard;
+  if (order == kWriteRandom || order == kWriteNext || order == kRewrite || order == kDelete) guard.emplace();
   switch (order) {
     case kClose:
       f.close();

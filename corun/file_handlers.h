@@ -8,9 +8,10 @@
 // transfer block in the handler's part of the file block.
 //
 // Every record written reaches the disk before the statement returns (no
-// write waits in a buffer), and the handlers close every file they still
-// hold when the host ends, however the run ended; the file formats are
-// in README.md.
+// write waits in a buffer), a signal that would end the process waits
+// while a change is under way, and the handlers close every file they
+// still hold when the host ends, however the run ended; the file formats
+// are in README.md.
 #pragma once
 
 #include <array>

@@ -31,6 +31,8 @@ protected:
     Outcome r = run(program(body, ".byte 0, 0", files({f})), budget);
     ASSERT_EQ(r.status, 0) << r.output;
   }
+  // Reads the file a writer left and checks it.
+  void check_left_file(bool may_be_damaged);
   static uint16_t word_at(const std::string& s, size_t at) { return uint16_t(uint8_t(s[at]) << 8 | uint8_t(s[at + 1])); }
 };
 
@@ -124,15 +126,32 @@ INSTANTIATE_TEST_SUITE_P(
         IndexedOpenCase{"READ NEXT of an empty file", open_file(0, 2) + close_file(0) + open_file(0, 1) + read_file(0),
                         "10"}));
 
+// Writes records (key, copy of the key) without end.
+std::string endless_writer(const FileSpec& f) {
+  return program(open_file(0, 2) + "loop:\n" + add_to(0x3000, kStride) + add_to(0x3002, kStride) + write_file(0) +
+                     " goto loop\n",
+                 ".byte 0, 0", files({f}));
+}
+
 TEST_F(IndexedFiles, AKilledWriterLeavesACompleteFileOrOneReportedDamaged) {
-  FileSpec f = indexed("D:KILLX.DAT", 1, false);
-  const std::string writer =
-      program(open_file(0, 2) + "loop:\n" + add_to(0x3000, kStride) + add_to(0x3002, kStride) + write_file(0) +
-                  " goto loop\n",
-              ".byte 0, 0", files({f}));
-  ASSERT_TRUE(toolchain_testing::run_and_kill(dir, writer, "KILLX.DAT", 40000));
+  ASSERT_TRUE(toolchain_testing::run_and_kill(dir, endless_writer(indexed("D:KILLX.DAT", 1, false)), "KILLX.DAT", 40000));
+  check_left_file(true);
+}
+
+TEST_F(IndexedFiles, AWriterEndedByASignalLeavesACompleteFile) {
+  // Ended from outside (terminate, interrupt, hang-up) in the middle of
+  // its writes, a few times: the update under way is finished first.
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    std::filesystem::remove(dir / "KILLX.DAT");
+    ASSERT_TRUE(toolchain_testing::run_and_kill(dir, endless_writer(indexed("D:KILLX.DAT", 1, false)), "KILLX.DAT",
+                                                40000, signal));
+    check_left_file(false);
+  }
+}
+
+void IndexedFiles::check_left_file(bool may_be_damaged) {
   read_all(indexed("D:KILLX.DAT", 2));
-  if (status_of(0) == "30") {
+  if (may_be_damaged && status_of(0) == "30") {
     ASSERT_EQ(watched.size(), 1u);
     EXPECT_EQ(watched[0].substr(0, 2), "8:") << "damaged: the OPEN says so, and its USE procedure ends the run";
     return;

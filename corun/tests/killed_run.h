@@ -1,5 +1,6 @@
-// A program run by corun as a child process and killed (SIGKILL) while it
-// writes: the file it leaves is then examined by the test.
+// A program run by corun as a child process and killed (SIGKILL, or ended
+// by another signal) while it writes: the file it leaves is then examined
+// by the test.
 #pragma once
 
 #include <signal.h>
@@ -17,10 +18,10 @@
 namespace toolchain_testing {
 
 // Assembles `source` in dir, starts corun on it there (drive D: is dir),
-// and kills it once `file` has grown to `bytes`. False when it could not
-// be started or the file never grew that far.
+// and sends it `signal` once `file` has grown to `bytes`. False when it
+// could not be started or the file never grew that far.
 inline bool run_and_kill(const std::filesystem::path& dir, const std::string& source, const std::string& file,
-                         uintmax_t bytes) {
+                         uintmax_t bytes, int signal = SIGKILL) {
   const std::string tools = std::string(KIT_BINARY_DIR) + "/toolchain/";
   std::ofstream(dir / "loop.asm") << source;
   if (sh(dir, tools + "cobasm loop.asm -o loop.obj").status != 0) return false;
@@ -47,7 +48,7 @@ inline bool run_and_kill(const std::filesystem::path& dir, const std::string& so
     if (waitpid(child, &status, WNOHANG) == child) return false;  // it ended by itself
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  kill(child, SIGKILL);
+  kill(child, signal);
   int status;
   waitpid(child, &status, 0);
   return grew;
