@@ -17,8 +17,9 @@ namespace {
 constexpr char kSequentialMagic[4] = {'C', 'R', 'S', '1'};
 constexpr char kRelativeMagic[4] = {'C', 'R', 'R', '1'};
 constexpr uint8_t kEmpty = 0, kPresent = 1;
-// Header block: magic, u16 record length, u32 slot count (the highest
-// slot number written), u8 1 while a record that spans blocks is rewritten.
+// Header block: magic, u16 record length, u32 slot count (relative: the
+// highest number written; record sequential: 0, its records end at the
+// first empty slot), u8 1 while a record that spans blocks is rewritten.
 constexpr size_t kHeaderLength = 4, kHeaderCount = 6, kHeaderRewriting = 10;
 constexpr uint32_t kMostBlocks = 0xFFFF;
 
@@ -53,6 +54,7 @@ public:
       if (header[kHeaderRewriting] != 0) return fs::kPermanent;  // a REWRITE never finished: damaged
       count_ = uint32_t(header[kHeaderCount]) | uint32_t(header[kHeaderCount + 1]) << 8 |
                uint32_t(header[kHeaderCount + 2]) << 16 | uint32_t(header[kHeaderCount + 3]) << 24;
+      if (!relative_ && !find_end()) return fs::kPermanent;
     }
     if (extend()) position_ = count_;
     return fs::kOk;
@@ -154,6 +156,26 @@ private:
     return fs::kAtEnd;
   }
 
+  // A record sequential file's records fill its slots from the first one
+  // on: they end at the first empty slot (found by halving), or with the
+  // file's blocks.
+  bool find_end() {
+    const uint32_t blocks = io.blocks();
+    const uint32_t slots = blocks <= 1 ? 0 : per_block_ ? (blocks - 1) * per_block_ : (blocks - 1) / blocks_per_slot_;
+    uint32_t low = 0, high = slots;
+    while (low < high) {
+      const uint32_t middle = low + (high - low) / 2;
+      uint32_t b;
+      size_t offset;
+      place(middle, b, offset);
+      if (b > kMostBlocks || !read_block(uint16_t(b), cache_)) return false;
+      if (cache_[offset] == kPresent) low = middle + 1;
+      else high = middle;
+    }
+    count_ = low;
+    return true;
+  }
+
   // Where slot i starts: its block and the offset in it.
   void place(uint32_t i, uint32_t& at_block, size_t& offset) const {
     if (per_block_) {
@@ -213,7 +235,7 @@ private:
     if (!write_slot(count_, record_, false)) return fs::kBoundary;
     ++count_;
     position_ = count_;
-    return write_header(false) ? fs::kOk : fs::kPermanent;
+    return fs::kOk;
   }
 
   uint8_t write_at(uint32_t n) {
@@ -241,7 +263,8 @@ private:
     std::memcpy(h.data(), relative_ ? kRelativeMagic : kSequentialMagic, 4);
     h[kHeaderLength] = uint8_t(record_length());
     h[kHeaderLength + 1] = uint8_t(record_length() >> 8);
-    for (int i = 0; i < 4; ++i) h[kHeaderCount + i] = uint8_t(count_ >> (8 * i));
+    const uint32_t count = relative_ ? count_ : 0;  // record sequential: the first empty slot ends it
+    for (int i = 0; i < 4; ++i) h[kHeaderCount + i] = uint8_t(count >> (8 * i));
     h[kHeaderRewriting] = rewriting ? 1 : 0;
     return write_block(0, h);
   }

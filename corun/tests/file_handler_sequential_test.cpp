@@ -31,8 +31,8 @@ TEST_F(SequentialFiles, RecordSequentialFormatOnDisk) {
   ASSERT_EQ(bytes.size(), 512u) << "the header block and one block of slots";
   EXPECT_EQ(bytes.substr(0, 4), "CRS1");
   EXPECT_EQ(uint8_t(bytes[4]), 6);
-  EXPECT_EQ(header_count(bytes), 3u);
-  EXPECT_EQ(bytes.substr(256, 21), std::string("\1REC\0\0\1\1REC\0\0\2\1REC\0\0\3", 21));
+  EXPECT_EQ(header_count(bytes), 0u) << "the records end at the first empty slot";
+  EXPECT_EQ(bytes.substr(256, 22), std::string("\1REC\0\0\1\1REC\0\0\2\1REC\0\0\3\0", 22));
 }
 
 TEST_F(SequentialFiles, ExtendAndRewriteKeepEveryRecord) {
@@ -61,7 +61,7 @@ TEST_F(SequentialFiles, ExtendAndRewriteKeepEveryRecord) {
   ASSERT_EQ(bytes.size(), 256u * 7);
   EXPECT_EQ(uint8_t(bytes[256 + 512 + 1 + 299]), 200) << "the rewritten second record's last byte";
   EXPECT_EQ(uint8_t(bytes[256 + 4 * 256 + 1 + 299]), 77);
-  EXPECT_EQ(header_count(bytes), 3u);
+  EXPECT_EQ(uint8_t(bytes[256 + 4 * 256]), 1) << "the third record's slot";
 }
 
 TEST_F(SequentialFiles, LineSequentialTextWithSubAfterIt) {
