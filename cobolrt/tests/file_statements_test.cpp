@@ -266,3 +266,70 @@ TEST_F(FileStatements, FifteenthFileIsNotInTheTableButStillCompleteOnDisk) {
 
 }  // namespace
 }  // namespace cobolrt_test
+
+namespace cobolrt_test {
+namespace {
+
+class PrinterFiles : public FileProgramTest {};
+
+TEST_F(PrinterFiles, AdvancingBeforeAndAfterAndAKeptValue) {
+  // A file without LINAGE: AFTER ADVANCING 2, BEFORE ADVANCING 1, ADVANCING
+  // a data item (3, kept by sub-operation 22 and then forgotten), PAGE.
+  FileSpec f{.k = 0, .name = "PRN", .length = 3, .printer = true, .record = "\"AB \""};
+  const std::string body = cell(1, 3) + open_file(0, 2) + write_file(0, "", 0x3003, false, 2) +
+                           write_file(0, "", 0x3003, false, 0x81) + word(0x0580) + word(1) +
+                           write_file(0, "", 0x3003, false, 0) + write_file(0, "", 0x3003, false, 0) +
+                           write_file(0, "", 0x3003, false, 0x7F) + close_file(0) + " stop\n";
+  Outcome r = run(program(body, ".byte 0, 0", files({f})));
+  ASSERT_EQ(r.status, 0) << r.output;
+  host.reset();
+  EXPECT_EQ(printed(), "AB\r\n\n" "\nAB\r" "AB\r\n\n\n" "AB\r" "AB\r\f");
+}
+
+TEST_F(PrinterFiles, OpenWithWarningCountsAsOpenAndTakesTheFailurePath) {
+  // A handler whose OPEN answers 91: with a FILE STATUS item the file is
+  // open (a WRITE is allowed) but not in the open-file table.
+  int closes = 0;
+  before_run = [this, &closes] {
+    auto& rt = host->runtime();
+    rt.set_hook(27, rt.add_native([](pc::Regs& r) { r.set_dl(0x91); }));
+    rt.set_hook(28, rt.add_native([&closes](pc::Regs& r) { ++closes; r.set_dl(0); }));
+    rt.set_hook(33, rt.add_native([](pc::Regs& r) { r.set_dl(0); }));
+  };
+  FileSpec f{.k = 0, .name = "D:W.DAT", .status = true, .use = "use"};
+  const std::string body = open_file(0, 2) + " line 1\n" + write_file(0) + " line 2\n stop\n" +
+                           "use: paragraph usee\n line 5\nusee: end_range\n";
+  Outcome r = run(program(body, ".byte 0, 0", files({f})));
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.lines, (Lines{5, 1, 2}));
+  EXPECT_EQ(closes, 0) << "STOP RUN closes only the files of its table";
+  EXPECT_EQ(status_of(0), "00") << "the WRITE";
+}
+
+struct KeySetUpCase {
+  const char* what;
+  std::string first;   // before the key set-up
+  std::string before;  // what the key set-up precedes, then an OPEN OUTPUT of the file
+  std::string key;     // the RELATIVE KEY item after one WRITE
+};
+
+class KeySetUp : public PrinterFiles, public ::testing::WithParamInterface<KeySetUpCase> {};
+
+TEST_P(KeySetUp, ActsOnlyBeforeAnOpenInputOutputOrIo) {
+  FileSpec f{.k = 0, .name = "D:K.DAT", .organisation = 0x20, .length = 2, .key_item = "\"----\""};
+  const std::string body =
+      GetParam().first + key_setup(key_ref(0), 4) + GetParam().before + write_file(0) + " line 1\n stop\n";
+  watch(0x50, 4);
+  Outcome r = run(program(body, ".byte 0, 0", files({f})));
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(watched, std::vector<std::string>{"1:" + GetParam().key}) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeySetUp,
+    ::testing::Values(KeySetUpCase{"before OPEN OUTPUT", "", open_file(0, 2), "0001"},
+                      KeySetUpCase{"before a CLOSE", "", close_file(0) + open_file(0, 2), "----"},
+                      KeySetUpCase{"before OPEN EXTEND", open_file(0, 2) + close_file(0), open_file(0, 0), "----"}));
+
+}  // namespace
+}  // namespace cobolrt_test
