@@ -15,7 +15,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "data_layout.h"
 #include "instruction_format.h"
@@ -161,7 +163,7 @@ public:
 
   // ---- console (console_screen.cpp, console_display.cpp, console_accept.cpp,
   // field_editor.cpp) ---------------------------------------------------------
-  // Services 32-34, 49-51 and 57-68; false for any other k.
+  // Services 32-34, 48-51 and 57-68; false for any other k.
   bool console_service(unsigned k, pc::Regs& r);
   void init_console_tables();               // the key lists as the image holds them
   void init_video();                        // service 68
@@ -187,6 +189,7 @@ public:
   // column given, column variable) and the position word.
   uint16_t field_position(unsigned flags, uint16_t position);
   void display(uint16_t word);                     // opcode 13
+  void print_line(uint16_t text, unsigned length, uint8_t advancing);  // service 48
   void accept(uint16_t word);                      // opcode 9, service 49
   void accept_from(unsigned form);                 // control sub-operation 18
   void switch_settings(uint16_t identification);   // entry step: the switch prompt
@@ -212,7 +215,18 @@ private:
   uint16_t ds_ = 0, code_ = 0;
   uint16_t native_segment_ = 0xF800;
   uint16_t next_native_ = 0;
-  std::unordered_map<uint32_t, Native> natives_;
+  // A routine rebound while it runs (a loader placing a program) stays
+  // alive in retired_ until the module goes, so calls go through plain
+  // pointers without copying the routine.
+  std::unordered_map<uint32_t, std::unique_ptr<Native>> natives_;
+  std::vector<std::unique_ptr<Native>> retired_;
+  uint32_t bindings_ = 0;  // counts bind_native calls; a change empties the hook cache
+  struct CachedHook {
+    uint32_t linear = 0xFFFFFFFF;
+    uint32_t bindings = 0;
+    Native* routine = nullptr;
+  };
+  CachedHook hook_cache_[layout::kHookCount];
   int nested_loops_ = 0;       // nested interpretations running
   bool leave_loop_ = false;    // set by the nested-return form
   int called_frames_ = 0;      // called-program entries that EXIT PROGRAM can leave

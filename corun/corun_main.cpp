@@ -37,7 +37,7 @@ std::string self_path(const char* argv0) {
 int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const std::string& command_line,
         bool trace) {
   pc::MachineOptions options = pc::MachineOptions::from_host(argv0);
-  std::unique_ptr<pc::Backend> terminal = pc::MakeTerminalBackend();
+  std::unique_ptr<pc::Backend> terminal = pc::MakeTerminalBackend(/*interrupt_is_break=*/true);
   if (!terminal) {
     // Without the screen there is no page to hand over: what the program
     // writes goes to standard output, where a parent collects it.

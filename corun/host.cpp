@@ -22,6 +22,7 @@ Host::Host(pc::Memory& memory, cobolrt::DosPort& dos) : memory_(memory), dos_(do
 Host::~Host() { files_.close_all(); }
 
 Host::Host(MachinePort& port) : Host(port.machine().memory, port) {
+  port_ = &port;
   port.set_far_call([this](uint16_t segment, uint16_t offset) {
     pc::Regs r;
     r.ds = runtime_.data_segment();
@@ -199,7 +200,12 @@ void Host::fill_hooks() {
     trace("start " + name);
   }));
   rt.set_hook(37, rt.add_native([this](pc::Regs&) { trace("stop"); }));
-  rt.set_hook(38, rt.add_native([this](pc::Regs& r) { trace("line " + std::to_string(r.dx)); }));
+  rt.set_hook(38, rt.add_native([this](pc::Regs& r) {
+    if (trace_) trace("line " + std::to_string(r.dx));  // no text made when nobody traces
+    // Ctrl-Break from the host (SIGINT on a terminal) stops a program that
+    // computes without touching the console.
+    if (port_) port_->poll_break();
+  }));
   rt.set_hook(40, rt.add_native([this](pc::Regs&) { trace("return"); }));
 }
 

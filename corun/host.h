@@ -93,6 +93,7 @@ private:
 
   pc::Memory& memory_;
   cobolrt::DosPort& dos_;
+  MachinePort* port_ = nullptr;  // when the host runs over the emulated PC
   cobolrt::Runtime runtime_;
   FileHandlers files_{runtime_};
   std::vector<Program> programs_;

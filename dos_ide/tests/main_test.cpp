@@ -35,7 +35,7 @@ namespace {
 TEST_F(Terminal, AFullScreenChildLeavesTheEditorOnItsOwnScreen) {
   Write("PROG.COB", "       PROCEDURE DIVISION.\r\n\x1A\x1A");
   Write("PROG.EXE",
-        "#!/bin/sh\nprintf '\\033[?1049h\\033[?1h\\033=\\033[2J\\033[HFULL SCREEN CHILD'\n"
+        "#!/bin/sh\nprintf '\\033[?1049h\\033[?1h\\033=\\033[?25l\\033[2J\\033[HFULL SCREEN CHILD'\n"
         "sleep 0.3\nprintf '\\033[?1049l'\n");
   fs::permissions(folder_ / "PROG.EXE", fs::perms::owner_all);
   std::string program = (fs::path(KIT_BINARY_DIR) / "dos_ide" / "quillet").string();
@@ -55,6 +55,7 @@ TEST_F(Terminal, AFullScreenChildLeavesTheEditorOnItsOwnScreen) {
   EXPECT_TRUE(WaitFor("       PROCEDURE DIVISION.")) << Screen();
   // The keypad modes the child set are undone; the cursor keys move.
   EXPECT_EQ(tmux_.format("#{keypad_cursor_flag}#{keypad_flag}"), "00");
+  EXPECT_EQ(tmux_.format("#{cursor_flag}"), "1") << "the cursor the child hid shows again";
   Keys("Down");
   EXPECT_TRUE(WaitFor("Status: Line 2 ")) << Screen();
   EXPECT_EQ(alternate(), "1");

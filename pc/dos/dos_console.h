@@ -6,7 +6,8 @@
 //
 // Ctrl-C: DOS calls the program's INT 23h handler when Ctrl-C is typed to
 // functions 01h, 08h and 0Ah (and the cooked read), or Ctrl-Break was
-// pressed before console I/O (not 06h and 07h). The handler is a native
+// pressed before console I/O (not 06h and 07h), or pressed while any of
+// them waits for a key. The handler is a native
 // routine set with set_break_handler(); it may throw to leave the program.
 // Without one, Ctrl-C is an ordinary character and the break flag stays
 // for the program to take.

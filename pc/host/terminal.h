@@ -38,7 +38,10 @@ namespace pc {
 // The backend for a program's main(): the terminal backend when standard
 // input and output are terminals, else null (a headless machine). The
 // Windows build has no terminal backend yet and always returns null.
-std::unique_ptr<Backend> MakeTerminalBackend();
+// With interrupt_is_break, SIGINT is the host's Ctrl-Break: the keyboard's
+// break is signalled (Backend::take_host_break tells it too), and only a
+// second SIGINT before the program took the first ends the process.
+std::unique_ptr<Backend> MakeTerminalBackend(bool interrupt_is_break = false);
 
 // Thrown by the terminal backend's input when the terminal is gone (its
 // input ended) or, after DeferTerminationSignals, when SIGHUP or SIGTERM

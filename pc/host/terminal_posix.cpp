@@ -45,6 +45,8 @@ struct SavedTerminal {
   // signal that came (0 none); the key wait then throws TerminationSignal.
   volatile sig_atomic_t defer_termination = 0;
   volatile sig_atomic_t termination_signal = 0;
+  volatile sig_atomic_t interrupt_is_break = 0;  // SIGINT is Ctrl-Break
+  volatile sig_atomic_t interrupted = 0;         // a SIGINT not taken yet
 };
 SavedTerminal g_saved;
 
@@ -59,8 +61,24 @@ void restore_terminal_now() {
 constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                  SIGBUS,  SIGFPE, SIGILL, SIGABRT, SIGPIPE};
 
+void wake_up() {
+  if (g_saved.wake_pipe[1] >= 0) {
+    char c = 1;
+    ssize_t ignored = write(g_saved.wake_pipe[1], &c, 1);
+    (void)ignored;
+  }
+}
+
 void on_fatal_signal(int sig) {
   int saved_errno = errno;
+  // Ctrl-Break from the host: the program is told; a second SIGINT before
+  // it took the first ends the process as usual.
+  if (sig == SIGINT && g_saved.interrupt_is_break && !g_saved.interrupted) {
+    g_saved.interrupted = 1;
+    wake_up();
+    errno = saved_errno;
+    return;
+  }
   restore_terminal_now();
   signal(sig, SIG_DFL);
   if ((sig == SIGHUP || sig == SIGTERM) && g_saved.defer_termination &&
@@ -68,11 +86,7 @@ void on_fatal_signal(int sig) {
     // The program ends itself once it has kept what it must; a second
     // signal ends it at once.
     g_saved.termination_signal = sig;
-    if (g_saved.wake_pipe[1] >= 0) {
-      char c = 1;
-      ssize_t ignored = write(g_saved.wake_pipe[1], &c, 1);
-      (void)ignored;
-    }
+    wake_up();
     errno = saved_errno;
     return;
   }
@@ -87,11 +101,7 @@ void on_fatal_signal(int sig) {
 void on_resize(int) {
   int saved_errno = errno;
   g_saved.resized = 1;
-  if (g_saved.wake_pipe[1] >= 0) {
-    char c = 1;
-    ssize_t ignored = write(g_saved.wake_pipe[1], &c, 1);
-    (void)ignored;
-  }
+  wake_up();
   errno = saved_errno;
 }
 
@@ -130,6 +140,11 @@ public:
   bool hands_terminal_to_children() const override { return true; }
   Clock& clock() override { return clock_; }
   void show_output() override { machine_->sync(0); }
+  bool take_host_break() override {
+    if (!g_saved.interrupted) return false;
+    g_saved.interrupted = 0;
+    return true;
+  }
 
 private:
   void enter_raw_mode();
@@ -331,6 +346,11 @@ bool TerminalBackend::collect(int timeout_ms) {
     while (read(g_saved.wake_pipe[0], drain, sizeof drain) > 0) {}
     if (g_saved.resized) present();
   }
+  if (g_saved.interrupted) {
+    g_saved.interrupted = 0;
+    machine_->keyboard.signal_break();
+    return true;
+  }
   bool any = false;
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     char buf[512];
@@ -454,8 +474,9 @@ void TerminalBackend::resume(bool child_drew_page) {
 
 void DeferTerminationSignals() { g_saved.defer_termination = 1; }
 
-std::unique_ptr<Backend> MakeTerminalBackend() {
+std::unique_ptr<Backend> MakeTerminalBackend(bool interrupt_is_break) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+  g_saved.interrupt_is_break = interrupt_is_break;
   return std::make_unique<TerminalBackend>(STDIN_FILENO, STDOUT_FILENO);
 }
 

@@ -4,7 +4,7 @@ namespace pc {
 
 // The Windows console gets its own backend later; until then programs of
 // the Windows build run headless.
-std::unique_ptr<Backend> MakeTerminalBackend() { return nullptr; }
+std::unique_ptr<Backend> MakeTerminalBackend(bool) { return nullptr; }
 
 void DeferTerminationSignals() {}
 

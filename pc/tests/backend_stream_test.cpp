@@ -112,6 +112,17 @@ TEST(StreamBackend, DosLinesAndPageWritesMeet) {
   EXPECT_EQ(m.out.str(), "ERR\r\n56\r\n");
 }
 
+// A page line ends where DOS writes on another row; a DOS line that wraps
+// on the screen is still one line of its bytes.
+TEST(StreamBackend, DosOutputOnAnotherRowEndsAPageLine) {
+  StreamMachine m;
+  m.put(4, 0, 'P');
+  m.int10(0x0200, 0, 0, 5 << 8);
+  const std::string long_line(100, 'D');
+  for (char c : long_line + "\r\n") m.int21(0x0200, uint8_t(c));
+  EXPECT_EQ(m.out.str(), "P\r\n" + long_line + "\r\n");
+}
+
 // Buffered input (function 0Ah) from the stream: no echo but the CR,
 // Backspace and Delete edit the line, LF ends it, the size is kept.
 TEST(StreamBackend, BufferedInputIsEditedAsOnTheKeyboard) {
