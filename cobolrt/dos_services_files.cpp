@@ -184,12 +184,17 @@ bool Runtime::file_service(unsigned k, pc::Regs& r) {
 // Service 48: the text without its trailing spaces, then a carriage
 // return; the advancing byte's low 7 bits are line feeds (0x7F a form
 // feed, 0 none), sent before the text when bit 7 is set, else after it.
+// A printer that cannot be reached fails the first character: the rest
+// of the line is not sent.
 void Runtime::print_line(uint16_t text, uint8_t length, uint8_t advancing) {
+  bool failed = false;
   auto put = [&](uint8_t ch) {
+    if (failed) return;
     pc::Regs q;
     q.ax = 0x0500;
     q.set_dl(ch);
     dos_.int21(q);
+    failed = q.carry();
   };
   auto advance = [&](uint8_t n) {
     if (n == kNextPage) put(kFormFeed);

@@ -56,7 +56,8 @@ fix:   .word 0, 0x4000, 0x0001, 0xFFFF
 )";
 
 // The case's disk: drive C: is a folder of its own, emptied after each
-// case, so that whatever file statements the bytes make stay in it.
+// case, so that whatever file statements the bytes make stay in it; the
+// printer writes a file there.
 struct Scratch {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("cobolrt_fuzz_" + std::to_string(::getpid()));
@@ -92,6 +93,7 @@ int run_fuzz_case(const uint8_t* data, size_t size) {
   } empty_after;
   pc::MachineOptions options;
   options.drives = "C=" + scratch().folder.string();
+  options.lpt1 = (scratch().folder / "LPT1.OUT").string();  // printing stays in the folder too
   pc::Machine machine(options, std::make_unique<pc::StreamBackend>(out, in));
   toolchain::MachinePort dos(machine);
   toolchain::Host host(dos);

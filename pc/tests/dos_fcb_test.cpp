@@ -1,6 +1,7 @@
 // The FCB services of INT 21h on files of a temporary folder (drive E:,
 // the current drive): open, create, close, delete, random records, the
 // file size, and the FCB table's limit.
+#include <cstdio>
 #include <cstring>
 
 #include "disk_fixture.h"
