@@ -100,8 +100,8 @@ bool SaveUnderAskedName() {
   return true;
 }
 
-// The question of Exit step 2, also asked by Load before a modified
-// document is replaced: the central panel, and on yes the document is
+// The question Exit asks first ("Save NAME?", before "Exit to DOS?"), also
+// asked by Load before a modified document is replaced: the central panel, and on yes the document is
 // saved under the save name. A document without a name gets one as Save
 // asks for it; false when the user left that field with Esc, and the
 // command goes back to the editor with the document kept.

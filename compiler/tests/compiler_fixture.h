@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "command.h"
 #include "compilation.h"
 
 namespace cobolc::testing {
@@ -45,21 +46,8 @@ inline std::string messages(const Compilation& c) {
   return out;
 }
 
-struct Result {
-  int status;
-  std::string output;
-};
-
-inline Result sh(const fs::path& dir, const std::string& command) {
-  std::string full = "cd '" + dir.string() + "' && " + command + " 2>&1";
-  FILE* p = popen(full.c_str(), "r");
-  std::string out;
-  if (!p) return {-1, out};
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using pc::command::Result;
+using pc::command::sh;
 
 inline std::string tool(const std::string& name) { return std::string(KIT_BINARY_DIR) + "/toolchain/" + name; }
 

@@ -56,8 +56,7 @@ fix:   .word 0, 0x4000, 0x0001, 0xFFFF
 )";
 
 // The case's disk: drive C: is a folder of its own, emptied after each
-// case, so that whatever file statements the bytes make stay in it; the
-// printer writes a file there.
+// case, so that whatever file statements the bytes make stay in it.
 struct Scratch {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("cobolrt_fuzz_" + std::to_string(::getpid()));
@@ -91,9 +90,11 @@ int run_fuzz_case(const uint8_t* data, size_t size) {
   struct Empty {
     ~Empty() { scratch().empty(); }
   } empty_after;
+  // The printer (DISPLAY UPON PRINTER, printer files) goes nowhere: no host
+  // printer is reached from random code.
   pc::MachineOptions options;
+  options.lpt1 = "/dev/null";
   options.drives = "C=" + scratch().folder.string();
-  options.lpt1 = (scratch().folder / "LPT1.OUT").string();  // printing stays in the folder too
   pc::Machine machine(options, std::make_unique<pc::StreamBackend>(out, in));
   toolchain::MachinePort dos(machine);
   toolchain::Host host(dos);

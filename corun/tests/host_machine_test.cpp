@@ -23,7 +23,7 @@
 #include "instruction_format.h"
 #include "machine.h"
 
-#include "run_command.h"
+#include "command.h"
 #include "screen_dump.h"
 #include "tmux_session.h"
 
@@ -263,8 +263,8 @@ TEST(HostOnMachine, CtrlCIsAnOrdinaryKeyBeforeTheRunTimeTakesInt23) {
 
 // ---- as commands ------------------------------------------------------------
 
-using toolchain_testing::Result;
-using toolchain_testing::sh;
+using pc::command::Result;
+using pc::command::sh;
 
 class Linked : public ::testing::Test {
 protected:
@@ -404,17 +404,22 @@ std::string asking_program() {
          " stop\nparams: .byte 0, 0\nid: .byte \"ASK   \", 0, 0\n .addr 0\n";
 }
 
+// Starts `command` (which runs the asking program) in tmux; true once the
+// program asks.
+bool start_asking(pc::tmux::Session& tmux, const fs::path& dir, const std::string& command, std::string& screen) {
+  pc::tmux::Session::Start how;
+  how.folder = dir.string();
+  return tmux.start(command, how) && tmux.wait_for_text("NAME?", &screen);
+}
+
 // In a real terminal the positioned DISPLAY lands where it says, the
 // field takes what is typed, and the program shows it afterwards.
 TEST_F(Linked, OnATerminalAScreenAcceptTakesTheTypedName) {
   if (!pc::tmux::available()) GTEST_SKIP() << "tmux is not installed";
   build("ask", asking_program());
   pc::tmux::Session tmux("kit-cobol-ask");
-  pc::tmux::Session::Start how;
-  how.folder = dir.string();
-  ASSERT_TRUE(tmux.start("./ask.exe; echo ended $?; sleep 30", how));
   std::string screen;
-  ASSERT_TRUE(tmux.wait_for_text("NAME?", &screen)) << screen;
+  ASSERT_TRUE(start_asking(tmux, dir, "./ask.exe; echo ended $?; sleep 30", screen)) << screen;
   EXPECT_EQ(pc::tmux::line_of(screen, 2), "    NAME?");
   tmux.type("ADA");
   ASSERT_TRUE(tmux.wait_for_text("NAME? ADA", &screen)) << screen;
@@ -427,17 +432,25 @@ TEST_F(Linked, OnATerminalAScreenAcceptTakesTheTypedName) {
   EXPECT_NE(screen.find("ended 0"), std::string::npos) << screen;
 }
 
+// The same program in a pipe: the field reads its keys from standard
+// input, and what reaches the page comes out as one line per row, in the
+// order of the writes (the field's fill after the typed name included).
+TEST_F(Linked, InAPipeTheScreenAcceptReadsStandardInput) {
+  build("ask", asking_program());
+  Result r = sh(dir, "printf 'ADA\\r\\r' | ./ask.exe");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, "NAME?ADA     \r\nHELLO, ADA     \r\n \r\n");
+}
+
 // SIGINT on a terminal is the host's Ctrl-Break: the program waiting in
 // its field ends through STOP RUN (status 0), not killed by the signal.
 TEST_F(Linked, OnATerminalSigintRunsStopRun) {
   if (!pc::tmux::available()) GTEST_SKIP() << "tmux is not installed";
   build("ask", asking_program());
   pc::tmux::Session tmux("kit-cobol-int");
-  pc::tmux::Session::Start how;
-  how.folder = dir.string();
-  ASSERT_TRUE(tmux.start("sh -c 'echo $$ > ask.pid; exec ./ask.exe'; echo ended $?; sleep 30", how));
   std::string screen;
-  ASSERT_TRUE(tmux.wait_for_text("NAME?", &screen)) << screen;
+  ASSERT_TRUE(start_asking(tmux, dir, "sh -c 'echo $$ > ask.pid; exec ./ask.exe'; echo ended $?; sleep 30", screen))
+      << screen;
   std::ifstream pid_file(dir / "ask.pid");
   int pid = 0;
   pid_file >> pid;

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "run_command.h"
+#include "command.h"
 
 namespace toolchain_testing {
 
@@ -24,7 +24,7 @@ inline bool run_and_kill(const std::filesystem::path& dir, const std::string& so
                          uintmax_t bytes, int signal = SIGKILL) {
   const std::string tools = std::string(KIT_BINARY_DIR) + "/toolchain/";
   std::ofstream(dir / "loop.asm") << source;
-  if (sh(dir, tools + "cobasm loop.asm -o loop.obj").status != 0) return false;
+  if (pc::command::sh(dir, tools + "cobasm loop.asm -o loop.obj").status != 0) return false;
   const std::string corun = tools + "corun", drives = "D=" + dir.string();
   const pid_t child = fork();
   if (child < 0) return false;

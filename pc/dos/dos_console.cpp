@@ -173,6 +173,8 @@ size_t Console::read_cooked(uint8_t* buffer, size_t count) {
   if (count == 0) return 0;
   if (pending_.empty()) {
     pending_ = read_line(kCookedLineLength);
+    // A stream that has ended reads as the end of a file: nothing.
+    if (stream() && pending_.empty() && ended_reads_ > 0) return 0;
     output('\n');
     pending_ += "\r\n";
   }

@@ -16,8 +16,9 @@
 // is read from it instead of the keyboard, without echo, and every output
 // byte is also handed to it as written (tabs unexpanded); the page follows
 // as on the screen. The line editing is the same; the end of the input
-// ends a line and reads as Ctrl-Z, and reading on after the end runs the
-// break handler (when there is one).
+// ends a line and reads as Ctrl-Z (handle 0 then reads nothing, as at the
+// end of a file), and reading on after the end runs the break handler
+// (when there is one).
 #pragma once
 
 #include <cstddef>

@@ -7,7 +7,8 @@
 //   it; DOS console input (functions 01h, 06h-0Ch, reads on handle 0) is
 //   read from the input stream, LF read as CR, without echo (the CR that
 //   ends a buffered line is echoed, as the console does), Backspace
-//   editing as on the keyboard. The end of the input reads as Ctrl-Z once;
+//   editing as on the keyboard. The end of the input reads as Ctrl-Z once
+//   (handle 0 reads nothing then, as at the end of a file);
 //   a program that goes on reading after that is sent Ctrl-Break (its
 //   INT 23h handler runs), so it cannot wait for input that never comes.
 // - What a program writes on the text page through INT 10h (teletype,

@@ -161,6 +161,13 @@ TEST(StreamBackend, HandleZeroAndStatusReadTheSameStream) {
   EXPECT_EQ(m.last.al(), 0x1A) << "the end of the input reads as Ctrl-Z";
 }
 
+TEST(StreamBackend, HandleZeroReadsNothingAtTheEnd) {
+  StreamMachine m("LAST");
+  uint8_t buffer[16] = {};
+  EXPECT_EQ(m.machine.console.read_cooked(buffer, sizeof buffer), 6u) << "the last line, ended";
+  EXPECT_EQ(m.machine.console.read_cooked(buffer, sizeof buffer), 0u) << "then the end, as of a file";
+}
+
 TEST(StreamBackend, ReadingOnAfterTheEndRunsTheBreakHandler) {
   StreamMachine m("X");
   int breaks = 0;
