@@ -24,6 +24,10 @@ Runtime::Runtime(pc::Memory& memory, DosPort& dos) : memory_(memory), dos_(dos) 
 void Runtime::place(uint16_t data_segment, uint16_t past_module) {
   using namespace layout;
   ds_ = data_segment;
+  const uint32_t window = uint32_t(data_segment) << 4, window_end = window + 0x10001;
+  const bool clear_of_text = window_end <= pc::Memory::kVideoBase ||
+                             window >= pc::Memory::kVideoBase + pc::Memory::kVideoBytes;
+  data_ = window_end <= pc::Memory::kSize && clear_of_text ? memory_.data() + window : nullptr;
   code_ = uint16_t(data_segment + kModuleDataEnd / 16);
   memory_.fill(ds_, 0, 0, kModuleDataEnd);
   set_d16(kCodeParagraph, code_);
@@ -59,6 +63,7 @@ void Runtime::place(uint16_t data_segment, uint16_t past_module) {
   bind_native(code_, kEntryA, entry);
   bind_native(code_, kEntryB, entry);
   bind_native(code_, kStopRunHandler, [this](pc::Regs&) { stop_run(); });
+  bind_file_handler_table();
 }
 
 void Runtime::bind_native(uint16_t segment, uint16_t offset, Native routine) {
@@ -247,7 +252,7 @@ void Runtime::service(unsigned k, pc::Regs& r) {
       if (r.al() == 1) set_d16(kAreaAInUse, 0); else set_d16(kAreaBPointer, 0);
       return;
     default:
-      if (!console_service(k, r)) error(kFeatureUnimplemented);
+      if (!console_service(k, r) && !file_service(k, r)) error(kFeatureUnimplemented);
   }
 }
 

@@ -26,6 +26,20 @@ bool group_of_four(const uint8_t* p, uint32_t& limb) {
   limb = (x * 100 + (x >> 16)) & 0xFFFFu;
   return digits;
 }
+
+// Eight ASCII digits as two limbs (high: the first four), the same way.
+bool group_of_eight(const uint8_t* p, uint32_t& high, uint32_t& low) {
+  uint64_t x;
+  std::memcpy(&x, p, 8);
+  const bool digits = ((x & 0xF0F0F0F0F0F0F0F0u) | (((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+                      0x3333333333333333u;
+  x &= 0x0F0F0F0F0F0F0F0Fu;
+  x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+  x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
+  high = uint32_t(x & 0xFFFF);
+  low = uint32_t(x >> 32);
+  return digits;
+}
 }  // namespace
 
 bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& out) {
@@ -40,6 +54,15 @@ bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& ou
   bool digits = true;
   uint32_t carry = 0;
   unsigned end = count;
+  for (; end >= 2 * kDigitsPerLimb; end -= 2 * kDigitsPerLimb) {
+    uint32_t high, low;
+    digits &= group_of_eight(text + end - 2 * kDigitsPerLimb, high, low);
+    low = low * scale + carry;
+    out.limb[k++] = low % kBase;
+    high = high * scale + low / kBase;
+    out.limb[k++] = high % kBase;
+    carry = high / kBase;
+  }
   for (; end >= kDigitsPerLimb; end -= kDigitsPerLimb) {
     uint32_t v;
     digits &= group_of_four(text + end - kDigitsPerLimb, v);
@@ -136,19 +159,19 @@ void multiply(const Number& a, const Number& b, Number& out) {
     return;
   }
   const unsigned n = a.size + b.size;
-  for (unsigned i = 0; i < n; ++i) out.limb[i] = 0;
-  // One limb of b at a time from the right; each partial product limb is
-  // below 10000 * 10000 + 2 * 10000, well inside 32 bits.
+  // One limb of b at a time from the right, each partial product added into
+  // its column; a column holds at most 16 products below 10^8, so the
+  // carries wait for one pass at the end.
+  uint64_t column[kMaxLimbs] = {};
   for (unsigned j = 0; j < b.size; ++j) {
-    const uint32_t bj = b.limb[j];
-    if (bj == 0) continue;
-    uint32_t carry = 0;
-    for (unsigned i = 0; i < a.size; ++i) {
-      const uint32_t t = a.limb[i] * bj + out.limb[i + j] + carry;
-      out.limb[i + j] = t % kBase;
-      carry = t / kBase;
-    }
-    out.limb[j + a.size] = carry;
+    const uint64_t bj = b.limb[j];
+    for (unsigned i = 0; i < a.size; ++i) column[i + j] += a.limb[i] * bj;
+  }
+  uint64_t carry = 0;
+  for (unsigned k = 0; k < n; ++k) {
+    const uint64_t t = column[k] + carry;
+    out.limb[k] = uint32_t(t % kBase);
+    carry = t / kBase;
   }
   out.size = n;
   trim(out);

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "short_copy.h"
+
 namespace cobolrt::decimal {
 
 constexpr uint32_t kBase = 10000;
@@ -69,8 +71,12 @@ struct StoreRule {
 // and read it from the right:
 //   next()         the next digit (0 once the digits are used up)
 //   skip(n)        drops the next n digits
-//   put(out, n)    the next n digits into out[0 .. n), right to left
+//   put(out, n)    the next n digits into out[0 .. n), right to left, over
+//                  an out that holds "0"s already (n <= 32)
 //   rest_is_zero() whether every digit not yet read is 0
+
+// The room a stored result needs: digit counts are 0-31.
+constexpr unsigned kStoreRoom = 32;
 
 // The digits of a Number: its limbs written out once, two digits at a
 // time from a table.
@@ -89,8 +95,7 @@ public:
   void skip(unsigned n) { left_ = n >= left_ ? 0 : left_ - n; }
   void put(uint8_t* out, unsigned n) {
     const unsigned k = n < left_ ? n : left_;
-    std::memset(out, '0', n - k);
-    std::memcpy(out + n - k, text_ + left_ - k, k);
+    copy_short(out + n - k, text_ + left_ - k, k);
     left_ -= k;
   }
   bool rest_is_zero() const {
@@ -128,11 +133,9 @@ public:
   void put(uint8_t* out, unsigned n) {
     const unsigned z = n < zeros_ ? n : zeros_;
     zeros_ -= z;
-    std::memset(out + n - z, '0', z);
     n -= z;
     const unsigned k = n < left_ ? n : left_;
-    std::memset(out, '0', n - k);
-    std::memcpy(out + n - k, text_ + left_ - k, k);
+    copy_short(out + n - k, text_ + left_ - k, k);
     left_ -= k;
   }
   bool rest_is_zero() const {
@@ -147,7 +150,8 @@ private:
   unsigned zeros_;  // zeros still to come before them
 };
 
-// Writes rule.digits ASCII digits into out, right to left, from the
+// Writes rule.digits ASCII digits into out (room for kStoreRoom bytes, of
+// which those past the digits may be overwritten), right to left, from the
 // source: first the shift (drop or zeros), then with ROUNDED one more
 // source digit whose 5 or more carries 1 into the first stored digit,
 // the carry running on through nines. Returns true on a size error: a
@@ -160,7 +164,7 @@ bool store(Source& source, const StoreRule& rule, uint8_t* out) {
   else source.skip(rule.shift);
   bool carry = rule.rounded && source.next() >= 5;
   const unsigned z = zeros < rule.digits ? zeros : rule.digits;
-  std::memset(out + rule.digits - z, '0', z);
+  std::memset(out, '0', kStoreRoom);
   source.put(out, rule.digits - z);
   for (unsigned i = rule.digits; carry && i-- > 0;) {
     carry = out[i] == '9';

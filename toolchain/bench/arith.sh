@@ -5,6 +5,7 @@
 # All must print the same values; the script prints the time per loop pass
 # of each and the ratios to GnuCOBOL, and how long each compiler takes to
 # compile a generated 10,000-line program.
+# ARITH_ROUNDS (default 3) is how many times each runs, in turns.
 #
 #   toolchain/bench/arith.sh        (after the native build)
 #
@@ -41,12 +42,23 @@ timed() {
   end=$(now)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'
 }
-gnucobol_seconds=$(timed gnucobol "$work/arith_gnucobol")
-cobolrt_seconds=$(timed cobolrt "$work/ARITH.exe")
-compiled_seconds=$(timed compiled "$work/COMPILED.exe")
+# Rounds of one run each, alternating, so that both meet the same load;
+# the fastest run of each counts (ARITH_ROUNDS, default 3).
+rounds=${ARITH_ROUNDS:-3}
+min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
+gnucobol_seconds=
+cobolrt_seconds=
+compiled_seconds=
+round=0
+while [ "$round" -lt "$rounds" ]; do
+  gnucobol_seconds=$(min "$gnucobol_seconds" "$(timed gnucobol "$work/arith_gnucobol")")
+  cobolrt_seconds=$(min "$cobolrt_seconds" "$(timed cobolrt "$work/ARITH.exe")")
+  compiled_seconds=$(min "$compiled_seconds" "$(timed compiled "$work/COMPILED.exe")")
+  round=$((round + 1))
+done
 
 per_pass() { awk -v s="$1" -v n="$passes" 'BEGIN { printf "%.1f ns a pass (%.3f s)", s * 1e9 / n, s }'; }
-echo "loop passes:  $passes"
+echo "loop passes:  $passes (the fastest of $rounds runs each)"
 echo "GnuCOBOL:     $(per_pass "$gnucobol_seconds")"
 echo "cobolrt:      $(per_pass "$cobolrt_seconds")"
 echo "cobolc build: $(per_pass "$compiled_seconds")"
