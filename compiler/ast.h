@@ -139,6 +139,12 @@ struct Expression {
 
 enum class Relation { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
+// The relation that holds exactly when `r` does not (NOT <  is  >=).
+Relation negated(Relation r);
+// A copy of an expression tree (the abbreviated relations and EVALUATE
+// put one subject into several conditions).
+std::unique_ptr<Expression> clone(const Expression& e);
+
 struct Condition {
   enum class Kind { Relation, Class, Sign, Name, And, Or, Not };
   Kind kind = Kind::Relation;

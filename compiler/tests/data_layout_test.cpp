@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "9: OCCURS nested more than three levels deep in D\n"},
         LayoutMistake{"       01  A PIC X.\n       01  A PIC X.\n", ""},
         LayoutMistake{"           05  A PIC X.\n", "5: level 5 item A has no group above it\n"},
+        // The 88 entry after an item left out has nothing to belong to.
+        LayoutMistake{"           05  A PIC X.\n           88  B VALUE \"X\".\n",
+                      "5: level 5 item A has no group above it\n6: a level-88 entry needs an item before it\n"},
         LayoutMistake{"       66  A RENAMES B.\n", "5: level 66 (RENAMES) not supported\n"}));
 
 }  // namespace

@@ -15,7 +15,7 @@ std::string editor_tool(const std::string& name) {
 using EditorTools = Folder;
 
 TEST_F(EditorTools, CompileLinkAndRunTheExample) {
-  fs::copy_file(fs::path(KIT_SOURCE_DIR) / "compiler" / "tools" / "example" / "HELLO.COB", dir / "HELLO.COB");
+  fs::copy_file(fs::path(KIT_SOURCE_DIR) / "toolchain" / "gnucobol" / "example" / "HELLO.COB", dir / "HELLO.COB");
   Result c = sh(dir, editor_tool("cobol.com") + " HELLO.COB,HELLO.OBJ,HELLO.LST");
   ASSERT_EQ(c.status, 0) << c.output;
   EXPECT_TRUE(fs::exists(dir / "HELLO.OBJ"));

@@ -42,7 +42,7 @@ timed() {
   end=$(now)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'
 }
-# Rounds of one run each, alternating, so that all meet the same load;
+# Rounds of one run each, alternating, so that both meet the same load;
 # the fastest run of each counts (ARITH_ROUNDS, default 3).
 rounds=${ARITH_ROUNDS:-3}
 min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
