@@ -30,8 +30,9 @@
 namespace pc {
 
 // The backend for a program's main(): the terminal backend when standard
-// input and output are terminals, else null (a headless machine). The
-// Windows build has no terminal backend yet and always returns null.
+// input and output are terminals, else null (a headless machine). In the
+// Windows build it is the console backend (terminal_win32.cpp) when
+// standard input and output are a console.
 std::unique_ptr<Backend> MakeTerminalBackend();
 
 } // namespace pc
