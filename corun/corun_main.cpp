@@ -12,14 +12,10 @@
 #include "host_machine.h"
 #include "machine.h"
 #include "program_image.h"
+#include "program_path.h"
 #include "terminal.h"
 
 namespace {
-
-std::string self_path(const char* argv0) {
-  std::vector<uint8_t> ignored;
-  return toolchain::read_file("/proc/self/exe", ignored) ? "/proc/self/exe" : argv0;
-}
 
 int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const std::string& command_line,
         bool trace) {
@@ -54,6 +50,7 @@ int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const s
 }  // namespace
 
 int main(int argc, char** argv) {
+  toolchain::set_binary_standard_streams();
   std::vector<uint8_t> self;
   std::string error;
   auto join = [&](int from) {
@@ -61,7 +58,7 @@ int main(int argc, char** argv) {
     for (int i = from; i < argc; ++i) s += (s.empty() ? "" : " ") + std::string(argv[i]);
     return s;
   };
-  if (toolchain::read_file(self_path(argv[0]), self) && toolchain::has_image(self)) {
+  if (toolchain::read_file(toolchain::program_path(argv[0]), self) && toolchain::has_image(self)) {
     auto programs = toolchain::unpack_image(self, &error);
     if (!programs) { std::cerr << argv[0] << ": " << error << "\n"; return 2; }
     return run(argv[0], std::move(*programs), join(1), false);

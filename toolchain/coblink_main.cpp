@@ -1,12 +1,10 @@
 // coblink [-o NAME.exe] OBJECT... : links object files (the main program
 // first) into NAME.exe and NAME.map. The host copied is corun, found beside
 // coblink.
-#include <unistd.h>
-
 #include <iostream>
 
 #include "linker.h"
-#include "program_image.h"
+#include "program_path.h"
 
 int main(int argc, char** argv) {
   toolchain::LinkRequest request;
@@ -17,14 +15,7 @@ int main(int argc, char** argv) {
     else { std::cerr << "usage: coblink [-o NAME.exe] OBJECT...\n"; return 2; }
   }
   if (request.objects.empty()) { std::cerr << "usage: coblink [-o NAME.exe] OBJECT...\n"; return 2; }
-  std::vector<uint8_t> ignored;
-  std::string self = toolchain::read_file("/proc/self/exe", ignored) ? "/proc/self/exe" : argv[0];
-  char buffer[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  std::string dir = n > 0 ? std::string(buffer, size_t(n)) : std::string(argv[0]);
-  size_t slash = dir.find_last_of('/');
-  dir = slash == std::string::npos ? "." : dir.substr(0, slash);
-  request.host = dir + "/corun";
+  request.host = toolchain::folder_of(toolchain::program_path(argv[0])) + "/" + toolchain::kHostProgram;
   std::string e = toolchain::link(request);
   if (!e.empty()) { std::cerr << "coblink: " << e << "\n"; return 1; }
   return 0;
