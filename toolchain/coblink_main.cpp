@@ -1,20 +1,50 @@
 // coblink [-o NAME.exe] OBJECT... : links object files (the main program
 // first) into NAME.exe and NAME.map. The host copied is corun, found beside
-// coblink.
+// coblink. @FILE names a list of further object files, one a line (blank
+// lines and lines starting with "#" skipped), as linkers take them.
+#include <fstream>
 #include <iostream>
 
 #include "linker.h"
 #include "program_path.h"
 
+namespace {
+
+// The object files listed in a file; false when it cannot be read.
+bool read_list(const std::string& path, std::vector<std::string>& objects) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    objects.push_back(line.substr(start));
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const char* usage = "usage: coblink [-o NAME.exe] OBJECT... [@LIST]\n";
   toolchain::LinkRequest request;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "-o" && i + 1 < argc) request.output = argv[++i];
-    else if (!a.empty() && a[0] != '-') request.objects.push_back(a);
-    else { std::cerr << "usage: coblink [-o NAME.exe] OBJECT...\n"; return 2; }
+    if (a == "-o" && i + 1 < argc) {
+      request.output = argv[++i];
+    } else if (a.size() > 1 && a[0] == '@') {
+      if (!read_list(a.substr(1), request.objects)) {
+        std::cerr << "coblink: cannot read the list " << a.substr(1) << "\n";
+        return 1;
+      }
+    } else if (!a.empty() && a[0] != '-') {
+      request.objects.push_back(a);
+    } else {
+      std::cerr << usage;
+      return 2;
+    }
   }
-  if (request.objects.empty()) { std::cerr << "usage: coblink [-o NAME.exe] OBJECT...\n"; return 2; }
+  if (request.objects.empty()) { std::cerr << usage; return 2; }
   request.host = toolchain::folder_of(toolchain::program_path(argv[0])) + "/" + toolchain::kHostProgram;
   std::string e = toolchain::link(request);
   if (!e.empty()) { std::cerr << "coblink: " << e << "\n"; return 1; }

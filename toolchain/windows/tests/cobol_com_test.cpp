@@ -1,0 +1,163 @@
+// cobol.com of the Windows build, natively: listings with the error lines
+// the editors read, the object it writes (run on the program host), the
+// SUB ending, the names it refuses and the files it removes first.
+#include "cobol_com.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host.h"
+#include "host_machine.h"
+#include "machine.h"
+#include "object_file.h"
+#include "program_image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowsCobolCom : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("windows_cobol_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+  std::string read(const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  int compile(const std::vector<std::string>& args) {
+    said.str("");
+    return windows_tools::cobol_main(args, dir, said);
+  }
+  // The listing's lines whose 5th character is ":", as the editors read them.
+  std::vector<std::string> error_lines(const std::string& listing_name) {
+    std::vector<std::string> out;
+    std::istringstream in(read(listing_name));
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      else ADD_FAILURE() << "a line without CR: " << line;
+      if (line.size() >= 5 && line[4] == ':') out.push_back(line);
+    }
+    return out;
+  }
+
+  fs::path dir;
+  std::ostringstream said;
+};
+
+// A program in the assembler's language with CR LF lines and the SUB.
+std::string program(const std::vector<std::string>& body_lines) {
+  std::string s =
+      ".data\r\n"
+      "pcb: .addr area, items, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, scratch\r\n"
+      " .addr 0, ints, labels, 0\r\n"
+      "area: .space 16\r\nitems: .space 16\r\nscratch: .space 32\r\n"
+      "ints: .word 0, 0\r\nlabels: .word 0\r\n"
+      ".code\r\n .program pcb, params\r\n";                       // lines 1-10
+  for (const std::string& l : body_lines) s += l + "\r\n";       // from line 11
+  s += "params: .byte 0, 0\r\nid: .byte \"PROG  \", 0, 0\r\n .addr 0\r\n\x1A";
+  return s;
+}
+
+TEST_F(WindowsCobolCom, ErrorsBecomeListingLinesByTheirSourceLine) {
+  write("PROG.COB", program({" trace on", " stopp", " perform p, pe", " goto nowhere", " stop",
+                            "p: paragraph pe, \"P\"", "pe: end_range"}));
+  EXPECT_EQ(compile({"PROG.COB,PROG.OBJ,PROG.LST"}), 1);
+  std::vector<std::string> errors = error_lines("PROG.LST");
+  ASSERT_GE(errors.size(), 2u) << read("PROG.LST");
+  EXPECT_EQ(errors[0], "0012: unknown instruction stopp");
+  EXPECT_EQ(errors[1], "0014: undefined name nowhere");
+  // The assembler's follow-up messages (labels that moved) come after, by line.
+  EXPECT_TRUE(std::is_sorted(errors.begin(), errors.end())) << read("PROG.LST");
+  EXPECT_FALSE(fs::exists(dir / "PROG.OBJ")) << "no object from a source with errors";
+  EXPECT_NE(said.str().find(std::to_string(errors.size()) + " error(s)"), std::string::npos) << said.str();
+}
+
+TEST_F(WindowsCobolCom, TheExampleCompilesAndItsObjectRuns) {
+  fs::copy_file(fs::path(KIT_SOURCE_DIR) / "toolchain/windows/example/HELLO.COB", dir / "HELLO.COB");
+  EXPECT_EQ(compile({"HELLO.COB,HELLO.obj,HELLO.lst"}), 0) << said.str();
+  EXPECT_TRUE(error_lines("HELLO.lst").empty()) << read("HELLO.lst");
+  const std::string object = read("HELLO.obj");
+  ASSERT_FALSE(object.empty());
+
+  std::string error;
+  auto parsed = toolchain::ObjectFile::parse(std::vector<uint8_t>(object.begin(), object.end()), &error);
+  ASSERT_TRUE(parsed) << error;
+  pc::Machine machine(pc::MachineOptions{});
+  std::ostringstream out;
+  std::istringstream in;
+  toolchain::MachinePort port(machine, out, in);
+  toolchain::Host host(port);
+  ASSERT_EQ(host.load({{"HELLO", std::move(*parsed)}}), "");
+  int status = -1;
+  try {
+    status = host.run();
+  } catch (const pc::ProgramExit& e) {
+    status = e.code;
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(out.str(), "HELLO \r\nWORLD \r\nHELLO \r\nWORLD \r\nHELLO \r\nWORLD \r\n");
+}
+
+TEST_F(WindowsCobolCom, WhatFollowsTheSubEndingIsNotCompiled) {
+  write("P.COB", program({" stop"}) + "this is no statement\r\n");
+  EXPECT_EQ(compile({"P.COB,P.OBJ,P.LST"}), 0) << read("P.LST");
+  EXPECT_TRUE(fs::exists(dir / "P.OBJ"));
+}
+
+struct ArgsCase {
+  std::vector<std::string> args;
+  const char* listing;  // the listing written
+  const char* object;
+};
+
+class WindowsCobolComArgs : public WindowsCobolCom, public ::testing::WithParamInterface<ArgsCase> {};
+
+TEST_P(WindowsCobolComArgs, NameTheThreeFiles) {
+  write("P.COB", program({" stop"}));
+  EXPECT_EQ(compile(GetParam().args), 0) << said.str();
+  EXPECT_TRUE(fs::exists(dir / GetParam().listing));
+  EXPECT_TRUE(fs::exists(dir / GetParam().object));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WindowsCobolComArgs,
+                         ::testing::Values(ArgsCase{{" P.COB , Q.OBJ , R.LST "}, "R.LST", "Q.OBJ"},
+                                           ArgsCase{{"P.COB", "Q.OBJ", "R.LST"}, "R.LST", "Q.OBJ"},
+                                           ArgsCase{{"P.COB"}, "P.lst", "P.obj"}));
+
+TEST_F(WindowsCobolCom, OldResultsGoFirstAndAFailureOutrightWritesNoListing) {
+  write("GONE.LST", "0001: an old error\r\n");
+  write("GONE.OBJ", "old");
+  EXPECT_EQ(compile({"GONE.COB,GONE.OBJ,GONE.LST"}), 2);
+  EXPECT_FALSE(fs::exists(dir / "GONE.LST")) << "a missing source leaves no listing";
+  EXPECT_FALSE(fs::exists(dir / "GONE.OBJ"));
+  EXPECT_NE(said.str().find("cannot read GONE.COB"), std::string::npos) << said.str();
+}
+
+TEST_F(WindowsCobolCom, NamesOutsideTheFolderAreRefused) {
+  write("P.COB", program({" stop"}));
+  const std::vector<std::vector<std::string>> refused = {
+      {"..\\P.COB,P.OBJ,P.LST"}, {"P.COB,sub/P.OBJ,P.LST"}, {"P.COB,P.OBJ,-P.LST"}, {}};
+  for (const auto& args : refused) {
+    EXPECT_EQ(compile(args), 2) << (args.empty() ? "" : args[0]);
+    EXPECT_FALSE(fs::exists(dir / "P.OBJ"));
+    EXPECT_FALSE(fs::exists(dir / "P.LST"));
+  }
+}
+
+} // namespace
