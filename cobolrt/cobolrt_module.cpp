@@ -42,6 +42,7 @@ void Runtime::place(uint16_t data_segment, uint16_t past_module) {
   set_d16(kFunctionKeysPointer, kConsoleTables + 0x20);
   set_d8(kConsoleTables, 25);
   set_d8(kConsoleTables + 1, 80);
+  init_console_tables();
   // Banner.
   uint16_t at = kBanner;
   auto put = [&](std::string_view s) { for (char c : s) set_d8(at++, uint8_t(c)); };
@@ -224,12 +225,15 @@ void Runtime::service(unsigned k, pc::Regs& r) {
       if (r.bx == 0xFFFF) r.bx = 0xFFFE;
       return;
     }
+    case 52: at_code([&] { instructions::arithmetic(*this, r.cx); }); return;
+    case 53: at_code([&] { instructions::numeric_move(*this, r.cx); }); return;
     case 54: set_up_memory_areas(r.al()); return;
     case 55: if (r.al() == 1) area_claim(r); else area_allocate(r); return;
     case 56:
       if (r.al() == 1) set_d16(kAreaAInUse, 0); else set_d16(kAreaBPointer, 0);
       return;
-    default: error(kFeatureUnimplemented);
+    default:
+      if (!console_service(k, r)) error(kFeatureUnimplemented);
   }
 }
 

@@ -147,6 +147,40 @@ public:
   bool in_nested_interpretation() const { return nested_loops_ > 0; }
   void leave_interpretation() { leave_loop_ = true; }
 
+  // ---- console (console_screen.cpp, console_display.cpp, console_accept.cpp,
+  // field_editor.cpp) ---------------------------------------------------------
+  // Services 32-34, 49-51 and 57-68; false for any other k.
+  bool console_service(unsigned k, pc::Regs& r);
+  void init_console_tables();               // the key lists as the image holds them
+  void init_video();                        // service 68
+  uint8_t columns() const { return d8(d16(layout::kScreenColumnsPointer)); }
+  uint8_t rows() const { return d8(d16(layout::kScreenRowsPointer)); }
+  uint16_t linear(unsigned row, unsigned column) const { return uint16_t((row - 1) * columns() + column); }
+  void set_cursor(unsigned row, unsigned column);  // service 57, 1-based
+  void show_cursor(bool shown);                    // services 58, 59
+  void cursor_to_current();                        // the BIOS cursor at the current position
+  void current_from_cursor();                      // the current position at the BIOS cursor
+  void clear_to_end_of_screen(uint16_t position);  // service 61
+  void clear_to_end_of_line(unsigned column);      // service 63
+  void bell();                                     // service 62
+  void set_attribute(uint16_t bx);                 // service 64
+  void put_char(uint8_t ch);                       // service 67
+  void dos_char(uint8_t ch);                       // service 34
+  uint8_t read_key_no_echo();                      // service 33
+  uint8_t read_key();                              // service 66
+  uint8_t line_input_char();                       // service 32
+  void discard_line_input() { set_d8(layout::kLinePending, 0); }
+  void display_string(const char* text, uint16_t size);  // service 1 of a text of the module
+  // Linear position of the position flags (line given, line variable,
+  // column given, column variable) and the position word.
+  uint16_t field_position(unsigned flags, uint16_t position);
+  void display(uint16_t word);                     // opcode 13
+  void accept(uint16_t word);                      // opcode 9, service 49
+  void accept_from(unsigned form);                 // control sub-operation 18
+  void switch_settings(uint16_t identification);   // entry step: the switch prompt
+  void field_editor(uint16_t item, unsigned size, uint8_t f, uint8_t g, uint16_t position);
+  void accept_line_alphanumeric(uint16_t item, unsigned length, bool justified);
+
   // Instruction budget: 0 = unlimited; otherwise BudgetExhausted is thrown
   // after that many instructions.
   uint64_t instruction_budget = 0;

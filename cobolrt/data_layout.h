@@ -25,6 +25,24 @@ constexpr uint16_t kFunctionKeysPointer = 0x1F4;    // 16: pointer to the functi
 constexpr uint16_t kBanner = 0x280;             // 66 bytes: banner text, never printed
 constexpr uint16_t kConsoleTables = 0x2C2;      // 65 bytes: key lists, video bytes, key translation
 
+// The console tables at kConsoleTables, as the image holds them (the
+// console pointers above name the first five):
+constexpr uint16_t kScreenRows = 0x2C2;         // 8: 25
+constexpr uint16_t kScreenColumns = 0x2C3;      // 8: from the BIOS at video set-up
+constexpr uint16_t kEditKeys = 0x2C4;           // 7: 0x18, 0x08, 0x1C, 0x1A, "+", "-", 0
+constexpr uint16_t kEditActions = 0x2CB;        // 6: parallel to the editing keys
+constexpr uint16_t kKeptPlusKey = 0x2D1;        // 8: copy of the editing list's "+"
+constexpr uint16_t kTerminatorKeys = 0x2D2;     // 6: 0x02, 0x1B, 0x09, 0x0D, 0x0A, 0
+constexpr uint16_t kCursorShape = 0x2D8;        // 16: normal cursor of the video mode
+constexpr uint16_t kEndPosition = 0x2DA;        // 16: columns x 25 + 1
+constexpr uint16_t kCurrentPosition = 0x2DC;    // 16: linear, 1-based
+constexpr uint16_t kDefaultAttribute = 0x2DE;   // 8
+constexpr uint16_t kCurrentAttribute = 0x2DF;   // 8
+constexpr uint16_t kFunctionKeys = 0x2E2;       // 11: 0x0E-0x17, 0
+constexpr uint16_t kKeyTranslation = 0x2ED;     // 4 x 2: scan code, result; then 0
+constexpr uint16_t kConsoleTablesEnd = 0x303;
+static_assert(kKeyTranslation + 9 <= kConsoleTablesEnd);
+
 static_assert(kServiceVector + 4 * kServiceCount == 0x118);
 static_assert(kHookTable + 4 * kHookCount == 0x1D0);
 
@@ -84,6 +102,17 @@ constexpr uint16_t kAreaBStart = 0x71C;
 constexpr uint16_t kAreaBEnd = 0x71E;
 constexpr uint16_t kAreaBPointer = 0x720;
 static_assert(kAreaBPointer + 2 <= kModuleDataEnd);
+// Console work areas.
+constexpr uint16_t kPrinterLine = 0x480;        // 80: DISPLAY UPON PRINTER's line
+constexpr uint16_t kPrinterFill = 0x4D0;        // 8: characters in it
+constexpr uint16_t kSwitchBuffer = 0x4D2;       // 8: the switch settings as typed
+constexpr uint16_t kSwitchBits = 0x4DA;         // 8: switch k ON in bit k - 1
+constexpr uint16_t kSwitchesKnown = 0x4DB;      // 8: 1 once the operator was asked
+constexpr uint16_t kLineInput = 0x4E0;          // 83: DOS buffered-input record (80 characters)
+constexpr uint16_t kLineNext = 0x534;           // 8: next character to deliver
+constexpr uint16_t kLinePending = 0x535;        // 8: characters still to deliver, with the CR
+constexpr uint16_t kConsoleWorkEnd = 0x536;
+static_assert(kLineInput + 83 <= kLineNext && kConsoleWorkEnd <= kDeclaratives);
 
 // ---- PERFORM-stack entry (8 bytes) ----------------------------------------
 constexpr uint16_t kEntryInstruction = 0;  // 16: PERFORM instruction address; 0 = CALL marker

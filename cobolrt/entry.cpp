@@ -1,5 +1,5 @@
-// Program entry, parameter binding, EXIT PROGRAM, STOP RUN, the error
-// report and the memory areas set up at every entry.
+// Program entry, parameter binding, EXIT PROGRAM, STOP RUN and the memory
+// areas set up at every entry.
 #include <algorithm>
 #include <cstdio>
 
@@ -12,18 +12,6 @@ namespace {
 // Unwinds a called program's dispatch loop back to its entry.
 struct ExitProgramSignal {};
 
-// The report texts, 16 bytes each; bytes 0x80-0x83 are placeholders.
-constexpr char kHeader[] = "** RUN-TIME ERR:";
-constexpr const char* kMessages[26] = {
-    "REDUNDANT OPEN\t ", "DATA UNAVAILABLE", "SUBSCRIPT FAULT ", "INPUT/OUTPUT    ",
-    "NON-NUMERIC DATA", "PERFORM OVERLAP ", "CALL PARAMETERS ", "ILLEGAL READ    ",
-    "ILLEGAL WRITE   ", "ILLEGAL REWRITE ", "REWRITE; NO READ", "REDUNDANT CLOSE ",
-    "OBJ. CODE ERROR ", "FEATURE UNIMPL. ", "GO TO  (NOT SET)", "FILE LOCKED     ",
-    "READ BEYOND EOF ", "DELETE; NO READ ", "ILLEGAL DELETE  ", "ILLEGAL START   ",
-    "NO CRT DRIVER   ", "SEG \x80\x81 LOAD ERR ", "ILLEGAL RELEASE ", "ILLEGAL RETURN  ",
-    "NEED MORE MEMORY", "SORT ERROR \x82\x83   ",
-};
-static_assert(sizeof kHeader == 17);
 
 }  // namespace
 
@@ -91,7 +79,8 @@ void Runtime::enter_program(pc::Regs& r) {
   // 8. Overlay number and memory areas.
   set_d8(kOverlayNumber, 0);
   set_up_memory_areas(memory_.read8(cs, uint16_t(id + kIdAreaMode)));
-  // 9. The switch prompt belongs to the console instructions, not built yet.
+  // 9. The switch settings, asked for once per process.
+  switch_settings(id);
   // 10. Start hook, then the dispatch loop.
   pc::Regs start;
   call_hook(36, start);
@@ -109,7 +98,9 @@ void Runtime::enter_program(pc::Regs& r) {
   } catch (const ExitProgramSignal&) {
     --called_frames_;
     nested_loops_ = outer_loops;
-    // EXIT PROGRAM, steps 2-4: cut the PERFORM stack, restore the caller.
+    // EXIT PROGRAM has left the called program (its depth counted down):
+    // cut the PERFORM stack back to the call's marker and restore the
+    // caller's frame, save slots and stack.
     sp = frame;
     cut_to_call_marker(uint8_t(pop()));
     set_d16(kIdentification, pop());
@@ -141,7 +132,8 @@ void Runtime::exit_program() {
 
 void Runtime::first_entry_initialisation() {
   if (d8(layout::kDepth) != 1) return;
-  // The video state is the console's; Ctrl-Break is ours.
+  init_video();
+  // Ctrl-Break ends the run through STOP RUN.
   pc::Regs q;
   q.ax = 0x3523;
   dos_.int21(q);
@@ -227,47 +219,6 @@ void Runtime::error(uint8_t n) {
   r.set_al(n);
   call_service(0, r);
   terminate();  // service 0 does not return; a replaced one must not either
-}
-
-void Runtime::display_text(uint16_t segment, uint16_t offset, uint16_t count) {
-  for (uint16_t i = 0; i < count; ++i) {
-    uint8_t ch = memory_.read8(segment, uint16_t(offset + i));
-    if (ch >= 0x80 && ch <= 0x83) ch = d8(uint16_t(layout::kSubstitution + ch - 0x80));
-    pc::Regs r;
-    r.ax = 0x0200;
-    r.set_dl(ch);
-    dos_.int21(r);
-  }
-  for (uint8_t ch : {uint8_t('\r'), uint8_t('\n')}) {
-    pc::Regs r;
-    r.ax = 0x0200;
-    r.set_dl(ch);
-    dos_.int21(r);
-  }
-}
-
-void Runtime::report_error(uint8_t n) {
-  if (reporting_) terminate();  // an error inside the report itself
-  reporting_ = true;
-  exit_status_ = n ? n : 0xFF;
-  set_d8(layout::kErrorNumber, n);
-  // The texts go through the same output as service 1, from a scratch
-  // copy in the block buffer (free while no file statement runs).
-  auto print = [&](const char* text, size_t size) {
-    memory_.write_block(ds_, layout::kBlockBuffer, text, size);
-    display_text(ds_, layout::kBlockBuffer, uint16_t(size));
-  };
-  print(kHeader, 16);
-  if (n >= 1 && n <= 26) print(kMessages[n - 1], 16);
-  char name[6];
-  memory_.read_block(d16(layout::kRootSegment), d16(layout::kIdentification), name, 6);
-  print(name, 6);
-  uint16_t line = d16(layout::kLineRegister);
-  if (control_block() != 0 && base_slot(15) != 0) set_dbe(base_slot(15), line);
-  char digits[6];
-  std::snprintf(digits, sizeof digits, "%05u", unsigned(line));
-  print(digits, 5);
-  stop_run();
 }
 
 // ---- memory areas ------------------------------------------------------------

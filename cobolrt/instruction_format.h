@@ -101,7 +101,16 @@ void file_statement(Runtime&, uint16_t);
 void special_names(Runtime&, uint16_t);
 void call(Runtime&, uint16_t);
 void not_yet_built(Runtime&, uint16_t);
+void compare(Runtime&, uint16_t);          // compare.cpp
+void class_test(Runtime&, uint16_t);       // compare.cpp
+void condition_name(Runtime&);             // compare.cpp (control sub-operation 10)
+void move(Runtime&, uint16_t);             // data_move.cpp
+void numeric_move(Runtime&, uint16_t);     // data_move.cpp
+void binary_conversion(Runtime&, uint16_t);  // binary_convert.cpp
+void arithmetic(Runtime&, uint16_t);       // arithmetic.cpp
 void perform(Runtime&, uint16_t);
+void accept(Runtime&, uint16_t);
+void display(Runtime&, uint16_t);
 void go_to(Runtime&, uint16_t);
 void paragraph(Runtime&, uint16_t);
 void range_end(Runtime&, uint16_t);
@@ -124,23 +133,23 @@ inline constexpr std::array<InstructionRoutine, 32> kDispatch = {
     instructions::file_statement,  //  5 DELETE
     instructions::special_names,   //  6 special names / ALTER
     instructions::call,            //  7 CALL
-    instructions::not_yet_built,   //  8 alphanumeric compare
-    instructions::not_yet_built,   //  9 screen ACCEPT
-    instructions::not_yet_built,   // 10 arithmetic
-    instructions::not_yet_built,   // 11 numeric move
+    instructions::compare,         //  8 alphanumeric compare
+    instructions::accept,          //  9 screen ACCEPT
+    instructions::arithmetic,      // 10 arithmetic
+    instructions::numeric_move,    // 11 numeric move
     instructions::perform,         // 12 PERFORM
-    instructions::not_yet_built,   // 13 DISPLAY
+    instructions::display,         // 13 DISPLAY
     instructions::go_to,           // 14 GO TO
     instructions::paragraph,       // 15 paragraph entry
     instructions::range_end,       // 16 range end
-    instructions::not_yet_built,   // 17 binary conversion
+    instructions::binary_conversion,  // 17 binary conversion
     instructions::subscript,       // 18 SUBSCRIPT
     instructions::branch,          // 19 conditional branch
     instructions::extension,       // 20 extension, hook 16
     instructions::invalid,         // 21 invalid
-    instructions::not_yet_built,   // 22 alphanumeric MOVE
+    instructions::move,            // 22 alphanumeric MOVE
     instructions::extension,       // 23 extension, hook 15
-    instructions::not_yet_built,   // 24 class test
+    instructions::class_test,      // 24 class test
     instructions::set,             // 25 SET
     instructions::file_statement,  // 26 START
     instructions::extension,       // 27 extension, hook 10

@@ -215,8 +215,8 @@ void control(Runtime& rt, uint16_t word) {
     case kSubHook2: rt.hand_to_hook(2, word); return;
     case kSubHook13: rt.hand_to_hook(13, word); return;
     case kSubHook14: rt.hand_to_hook(14, word); return;
-    case kSubConditionName:
-    case kSubAcceptFrom: rt.error(kFeatureUnimplemented);
+    case kSubConditionName: condition_name(rt); return;
+    case kSubAcceptFrom: rt.accept_from(field); return;
     case kSubRangeBranch: range_branch(rt); return;
     case kSubSegmentEntry: segment_entry(rt, field); return;
     case kSubAdvancing: rt.set_d16(kAdvancingValue, uint16_t(cell_value(rt, rt.fetch_word()))); return;

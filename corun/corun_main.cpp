@@ -3,19 +3,34 @@
 // its arguments become the program's command line.
 //
 // The program runs on one emulated PC. On a terminal (standard input and
-// output both terminals) its console is the emulated screen; otherwise
-// console output is plain text on standard output and console input comes
+// output both terminals) its console is the emulated screen; otherwise the
+// machine gets the stream backend: console output is plain text lines on
+// standard output (what reaches the text page too) and console input comes
 // from standard input.
 #include <iostream>
 
+#include "backend_stream.h"
 #include "host.h"
 #include "host_machine.h"
 #include "machine.h"
 #include "program_image.h"
 #include "program_path.h"
 #include "terminal.h"
+#include "tool_options.h"
 
 namespace {
+
+const toolchain::ToolText kTool = {
+    "corun", "corun [-t] FILE [ARGUMENTS]",
+    "Runs an object file or a linked program on the emulated PC; ARGUMENTS\n"
+    "become the program's command line. On a terminal the program's console\n"
+    "is the emulated screen, otherwise plain text on standard output and\n"
+    "standard input.\n"
+    "  -t         trace start, lines, stop and return on standard error\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "A linked NAME.exe runs by itself and hands all its arguments to its\n"
+    "program.\n"};
 
 int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const std::string& command_line,
         bool trace) {
@@ -27,12 +42,11 @@ int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const s
     const std::string key = std::string(pc::Exec::kScreenVariable) + "=";
     std::erase_if(options.environment, [&](const std::string& e) { return e.rfind(key, 0) == 0; });
   }
-  const bool screen = terminal != nullptr;
-  pc::Machine machine(std::move(options), std::move(terminal));
-  std::unique_ptr<toolchain::MachinePort> port =
-      screen ? std::make_unique<toolchain::MachinePort>(machine)
-             : std::make_unique<toolchain::MachinePort>(machine, std::cout, std::cin);
-  toolchain::Host host(*port);
+  std::unique_ptr<pc::Backend> backend =
+      terminal ? std::move(terminal) : std::make_unique<pc::StreamBackend>(std::cout, std::cin);
+  pc::Machine machine(std::move(options), std::move(backend));
+  toolchain::MachinePort port(machine);
+  toolchain::Host host(port);
   if (trace) host.trace_to(&std::cerr);
   std::string e = host.load(std::move(programs));
   if (!e.empty()) { std::cerr << "corun: " << e << "\n"; return 2; }
@@ -66,7 +80,10 @@ int main(int argc, char** argv) {
   int first = 1;
   bool trace = false;
   if (argc > 1 && std::string(argv[1]) == "-t") { trace = true; first = 2; }
-  if (first >= argc) { std::cerr << "usage: corun [-t] FILE [ARGUMENTS]\n"; return 2; }
+  // The options before FILE; what follows FILE is the program's.
+  for (int i = 1; i <= first && i < argc; ++i)
+    if (std::optional<int> status = toolchain::answer_standard_option(argv[i], kTool)) return *status;
+  if (first >= argc) { std::cerr << "usage: " << kTool.usage << "\n"; return 2; }
   std::string path = argv[first];
   std::vector<uint8_t> bytes;
   if (!toolchain::read_file(path, bytes)) { std::cerr << "corun: cannot read " << path << "\n"; return 2; }

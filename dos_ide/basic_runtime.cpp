@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "machine.h"
+#include "text.h"
 
 namespace quillet {
 
@@ -78,6 +79,13 @@ std::string str_text(int16_t value) {
 }
 
 std::string num_text(int16_t value) { return str_text(value) + " "; }
+
+// --- strings ----------------------------------------------------------------
+
+std::string rtrim(std::string_view text) { return std::string(pc::text::without_trailing(text, " ")); }
+std::string ltrim(std::string_view text) { return std::string(pc::text::without_leading(text, " ")); }
+std::string trim(std::string_view text) { return std::string(pc::text::trimmed(text, " ")); }
+std::string ucase(std::string_view text) { return pc::text::upper(text); }
 
 // --- the machine ------------------------------------------------------------
 

@@ -70,6 +70,16 @@ int16_t len16(std::string_view s);     // LEN; a string past 32767 bytes is erro
 std::string str_text(int16_t value);
 std::string num_text(int16_t value);
 
+// --- strings ----------------------------------------------------------------
+
+// RTRIM$, LTRIM$ and both: the blanks (spaces only) at the end, the front,
+// or both ends of the text removed.
+std::string rtrim(std::string_view text);
+std::string ltrim(std::string_view text);
+std::string trim(std::string_view text);
+// UCASE$: a-z become A-Z; every other character is kept.
+std::string ucase(std::string_view text);
+
 // --- the machine ------------------------------------------------------------
 
 void attach(pc::Machine& machine);  // also resets the screen and file state

@@ -85,9 +85,9 @@ std::string InCurrentDirectory(const std::string& part) {
   return directory + part;
 }
 
-// The question of Exit step 2, also asked by Load before a modified
-// document is replaced: the central panel, and on yes the document is
-// saved under the save name.
+// The question Exit asks first ("Save NAME?", before "Exit to DOS?"), also
+// asked by Load before a modified document is replaced: the central panel,
+// and on yes the document is saved under the save name.
 void OfferToSave() {
   OpenCentralPanel();
   locate(11, 1);
@@ -278,12 +278,7 @@ Next RunCommand(int16_t key_code) {
 
 void CommandLineFile(std::string_view command_line) {
   cls();
-  size_t first = command_line.find_first_not_of(' ');
-  size_t last = command_line.find_last_not_of(' ');
-  std::string name = first == std::string_view::npos
-                         ? ""
-                         : std::string(command_line.substr(first, last - first + 1));
-  name = WithDefaultExtension(name);
+  std::string name = WithDefaultExtension(trim(command_line));
   E.pending_start_file = name;
   if (!name.empty() && !NormalFileExists(name)) {
     // Cleared before the message, so that a name too long for the box

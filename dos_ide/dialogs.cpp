@@ -15,12 +15,6 @@ std::string string_of(int16_t count, char ch) {
   return std::string(size_t(count), ch);
 }
 
-std::string without_trailing_blanks(std::string text) {
-  size_t end = text.find_last_not_of(' ');
-  text.erase(end == std::string::npos ? 0 : end + 1);
-  return text;
-}
-
 // The key help of F1, rows 3 to 20 at column 6.
 constexpr std::array<std::string_view, 18> kHelpLines = {
     "Exit Quillet      ESC                  F1  Help",
@@ -110,7 +104,7 @@ std::string EditField(std::string_view field_text) {
     cursor_visible(true);
     std::string key = wait_key();
     if (key == std::string(1, kEsc)) return "";
-    if (key == std::string(1, kEnter)) return without_trailing_blanks(text);
+    if (key == std::string(1, kEnter)) return rtrim(text);
     if (key == std::string(1, kBackspace)) {
       if (p > 0) {
         p = sub16(p, 1);
@@ -127,7 +121,7 @@ std::string EditField(std::string_view field_text) {
     } else if (key == extended_key(pc::scan::kLeft)) {
       if (p > 0) p = sub16(p, 1);
     } else if (key == extended_key(pc::scan::kEnd)) {
-      p = len16(without_trailing_blanks(text));
+      p = len16(rtrim(text));
     } else if (key == extended_key(pc::scan::kHome)) {
       p = 0;
     } else if (key.size() == 1) {

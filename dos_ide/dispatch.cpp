@@ -34,16 +34,11 @@ constexpr int kMacroTabFiller = 31;
 constexpr size_t kJoinColumn = 7;    // 0-based: a joined line is taken from its column 8
 constexpr size_t kRightLimit = 77;   // the longest a join leaves a line
 constexpr uint32_t kRefusalTicks = 38;  // the refusal stays 2 seconds
+constexpr int kFunctionKeys = 10;       // F1 to F10, in a row of scan codes per shift
+constexpr int kAltCommandKeys = 8;      // Alt-F1 to Alt-F8 are commands, Alt-F9 and Alt-F10 not
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-  size_t start = text.find_first_not_of(' ');
-  return start == std::string::npos ? std::string() : text.substr(start);
-}
+// The scan code is one of `count` codes from `first` on.
+bool InRow(uint8_t code, uint8_t first, int count) { return code >= first && code < first + count; }
 
 Outcome FromCommand(Next next) {
   switch (next) {
@@ -64,7 +59,8 @@ void RemoveLine(int16_t line) {
   E.redraw = 1;
 }
 
-// Steps 3 and 8, after RoomForLine: the lines from `line` on move down by one.
+// For Enter and Ctrl-N, after RoomForLine: the lines from `line` on move
+// down by one.
 void OpenLine(int16_t line) {
   E.last_line_number = add16(E.last_line_number, 1);
   for (int16_t i = E.last_line_number; i > line; --i) TextLine(i) = TextLine(i - 1);
@@ -90,7 +86,7 @@ Outcome Enter() {
   return Playing() ? Outcome::kBackToPlayer : Outcome::kMainLoop;
 }
 
-// Step 4. Returns true when the Tab is done; otherwise `key` has become
+// Tab. Returns true when the Tab is done; otherwise `key` has become
 // the key the later tests handle (Tab filler, Home, or Tab itself).
 bool Tab(std::string& key, Outcome& outcome) {
   if (E.insert_flag != 0 && !Playing()) key = extended_key(kTabFiller);
@@ -119,14 +115,14 @@ bool Tab(std::string& key, Outcome& outcome) {
   return false;
 }
 
-// Step 6: Del just after the line's last character.
+// Del just after the line's last character: the next line is joined on.
 Outcome JoinNextLine() {
   int16_t line = CursorLine();
   if (line == E.last_line_number) return Outcome::kMainLoop;
   std::string next = TextLine(line + 1);
   std::string tail = next.size() > kJoinColumn ? next.substr(kJoinColumn) : std::string();
-  std::string joined = WithoutTrailingBlanks(TextLine(line)) +
-                       WithoutTrailingBlanks(WithoutLeadingBlanks(tail));
+  std::string joined = rtrim(TextLine(line)) +
+                       rtrim(ltrim(tail));
   if (joined.size() > kRightLimit) {
     TextLine(line + 1) = std::string(kJoinColumn, kBlank) + joined.substr(kRightLimit);
     TextLine(line) = joined.substr(0, kRightLimit);
@@ -138,13 +134,14 @@ Outcome JoinNextLine() {
   return Outcome::kMainLoop;
 }
 
-// Step 11.2: Backspace in column 1 below the window's first row.
+// Backspace in column 1 below the window's first row: the line is joined
+// to the one above.
 Outcome JoinToLineAbove() {
   int16_t line = CursorLine();
-  std::string joined = WithoutTrailingBlanks(TextLine(line - 1)) +
-                       WithoutTrailingBlanks(WithoutLeadingBlanks(TextLine(line)));
+  std::string joined = rtrim(TextLine(line - 1)) +
+                       rtrim(ltrim(TextLine(line)));
   if (joined.size() > kRightLimit) {
-    TextLine(line) = std::string(kJoinColumn, kBlank) + WithoutLeadingBlanks(joined.substr(kRightLimit));
+    TextLine(line) = std::string(kJoinColumn, kBlank) + ltrim(joined.substr(kRightLimit));
     TextLine(line - 1) = joined.substr(0, kRightLimit);
     E.redraw = 1;  // both lines changed on the screen
   } else {
@@ -154,12 +151,15 @@ Outcome JoinToLineAbove() {
   return Outcome::kMainLoop;
 }
 
-// Step 14: an extended key by its code.
+// An extended key by its scan code.
 Outcome ExtendedKey(uint8_t code) {
-  if ((code >= 59 && code <= 68) || (code >= 104 && code <= 111))
+  // F1-F10 and Alt-F1 to Alt-F8 are commands; Shift-F1 to Shift-F10 play
+  // macros 1-10, Ctrl-F1 to Ctrl-F10 macros 11-20.
+  if (InRow(code, pc::scan::kF1, kFunctionKeys) || InRow(code, pc::scan::kAltF1, kAltCommandKeys))
     return FromCommand(RunCommand(code));
-  if (code >= 84 && code <= 93) return PlayMacro(code - 84 + 1);
-  if (code >= 94 && code <= 103) return PlayMacro(code - 94 + 11);
+  if (InRow(code, pc::scan::kShiftF1, kFunctionKeys)) return PlayMacro(code - pc::scan::kShiftF1 + 1);
+  if (InRow(code, pc::scan::kCtrlF1, kFunctionKeys))
+    return PlayMacro(code - pc::scan::kCtrlF1 + kFunctionKeys + 1);
   if (code == kTabFiller) return PlayMacro(kMacroTabFiller);
   switch (code) {
     case pc::scan::kUp:
@@ -178,9 +178,9 @@ Outcome ExtendedKey(uint8_t code) {
       E.cursor_column = 1;
       break;
     case pc::scan::kEnd:
-      E.cursor_column = add16(len16(WithoutTrailingBlanks(TextLine(CursorLine()))), 1);
+      E.cursor_column = add16(len16(rtrim(TextLine(CursorLine()))), 1);
       break;
-    case pc::scan::kDel: {  // step 17
+    case pc::scan::kDel: {  // what is left of Del: the character at the cursor goes
       std::string& line = TextLine(CursorLine());
       size_t at = size_t(E.cursor_column - 1);
       if (at < line.size()) line.erase(at, 1);
@@ -227,7 +227,7 @@ Outcome ExtendedKey(uint8_t code) {
   return Outcome::kMainLoop;
 }
 
-// Step 15: a character typed at the cursor column.
+// A character typed at the cursor column.
 Outcome Type(char c) {
   std::string& line = TextLine(CursorLine());
   size_t at = size_t(E.cursor_column - 1);
@@ -290,7 +290,7 @@ Outcome Dispatch(std::string key) {
   }
   // 5-6: Del on a blank line, and at the line's end.
   if (key == extended_key(pc::scan::kDel)) {
-    std::string trimmed = WithoutTrailingBlanks(TextLine(CursorLine()));
+    std::string trimmed = rtrim(TextLine(CursorLine()));
     if (trimmed.empty())
       key = std::string(1, kCtrlY);
     else if (trimmed.size() == size_t(E.cursor_column - 1))

@@ -22,11 +22,6 @@ namespace {
 constexpr int16_t kFirstTextRow = 2, kLastTextRow = 20, kWindowLines = 19;
 constexpr int16_t kWrapColumn = 76, kRightLimit = 77;
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 // The free memory shown on the status line: the largest block DOS could
 // still give the program, in bytes.
 long FreeMemory() {
@@ -94,7 +89,7 @@ void WordWrap() {
          p = previous.find(' ', p + 1))
       blank = p;
     if (blank != std::string::npos) {
-      std::string word = WithoutTrailingBlanks(previous.substr(blank + 1));
+      std::string word = rtrim(previous.substr(blank + 1));
       std::string& current = TextLine(line);
       current = word + current;
       if (current.size() > size_t(kRightLimit)) current.resize(size_t(kRightLimit));
@@ -112,7 +107,9 @@ void WordWrap() {
   RepaintCursorLine();
 }
 
-// Step 2 of a pass. False when the word wrap ended the pass.
+// A pass's second step, after a pending start file is loaded: the cursor
+// is brought back into the text window (wrapping a word past column 76,
+// scrolling at the window's edges). False when the word wrap ended the pass.
 bool Normalise() {
   if (E.cursor_column > kWrapColumn) {
     E.cursor_column = 1;

@@ -33,8 +33,7 @@ void RefusalTones() {
 } // namespace
 
 bool IsEndOfPrintMarker(std::string_view line) {
-  size_t end = line.find_last_not_of(' ');
-  return line.substr(0, end == std::string_view::npos ? 0 : end + 1) == "$ENDTYPE";
+  return rtrim(line) == "$ENDTYPE";
 }
 
 void PrintSource() {

@@ -22,11 +22,6 @@ namespace {
 
 constexpr int16_t kLoadLimit = 4999;  // lines read from a file at most
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 // The central panel's message while a file moves.
 void ShowFilePanel(std::string_view message, int16_t row) {
   color(1, 7);
@@ -63,7 +58,7 @@ void WriteNewFile(const std::string& name, int16_t last) {
   open_file(name, FileMode::kOutput, number);
   try {
     for (int16_t i = 1; i <= last; i = add16(i, 1))
-      print_file(number, WithoutTrailingBlanks(TextLine(i)));
+      print_file(number, rtrim(TextLine(i)));
     print_file(number, "\x1A\x1A", false);
     close_file(number);
   } catch (const RuntimeError&) {
@@ -106,7 +101,7 @@ void SaveSource(const std::string& name) {
   ShowFilePanel("  SAVE DOCUMENT TO DISK...", 0);
   E.current_file_name = name;
   for (int16_t i = E.last_line_number; i >= 1; i = sub16(i, 1)) {
-    TextLine(i) = WithoutTrailingBlanks(TextLine(i));
+    TextLine(i) = rtrim(TextLine(i));
     if (!TextLine(i).empty()) break;
     E.last_line_number = sub16(E.last_line_number, 1);
   }

@@ -80,8 +80,9 @@ struct EditorState {
 
 extern EditorState E;
 
-// Start-up step 2: an empty text line table (5001 entries) and an empty
-// macro text table (32 entries); every other field to its initial value.
+// Made at start-up, before the macro file is read: an empty text line table
+// (5001 entries) and an empty macro text table (32 entries); every other
+// field to its initial value.
 void CreateTables();
 
 // Entry n of the text line table; an index outside 0..5000 is error 9.

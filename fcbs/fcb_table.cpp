@@ -11,7 +11,8 @@ constexpr uint8_t kFcbTableType = 0x58;  // "X"
 constexpr int kHeaderLimit = 19;
 constexpr int kEnvironmentStrings = 250;
 
-// Step 6: an "OS=" string among the first 250 of the environment block.
+// The Windows NT flag of the measurement: an "OS=" string among the first
+// 250 of the environment block.
 // Strings past the end of the environment count as empty; all 250 are
 // looked at. A string is scanned for its ending 0 within one segment at
 // most, so a block without one ends the environment there.

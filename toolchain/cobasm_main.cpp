@@ -6,16 +6,31 @@
 
 #include "assembler.h"
 #include "program_image.h"
+#include "tool_options.h"
+
+namespace {
+
+const toolchain::ToolText kTool = {
+    "cobasm", "cobasm SOURCE [-o OBJECT]",
+    "Assembles object-code source into an object file of the run-time.\n"
+    "  -o OBJECT  the object file to write (default: SOURCE with its extension\n"
+    "             replaced by .obj)\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"};
+
+} // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::optional<int> status = toolchain::answer_standard_option(argv[i], kTool)) return *status;
   std::string source, object;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "-o" && i + 1 < argc) object = argv[++i];
     else if (source.empty() && !a.empty() && a[0] != '-') source = a;
-    else { std::cerr << "usage: cobasm SOURCE [-o OBJECT]\n"; return 2; }
+    else { std::cerr << "usage: " << kTool.usage << "\n"; return 2; }
   }
-  if (source.empty()) { std::cerr << "usage: cobasm SOURCE [-o OBJECT]\n"; return 2; }
+  if (source.empty()) { std::cerr << "usage: " << kTool.usage << "\n"; return 2; }
   if (object.empty()) {
     size_t slash = source.find_last_of("/\\"), dot = source.rfind('.');
     object = (dot != std::string::npos && (slash == std::string::npos || dot > slash) ? source.substr(0, dot) : source) + ".obj";

@@ -7,8 +7,20 @@
 
 #include "linker.h"
 #include "program_path.h"
+#include "tool_options.h"
 
 namespace {
+
+const toolchain::ToolText kTool = {
+    "coblink", "coblink [-o NAME.exe] OBJECT... [@LIST]",
+    "Links object files, the main program first, into NAME.exe and its map\n"
+    "NAME.map. NAME.exe is the corun found beside coblink with the program\n"
+    "image appended, so it runs as a command of its own.\n"
+    "  -o NAME.exe  the program to write (default: the first object's name)\n"
+    "  @LIST        the object files named in LIST, one a line (blank lines\n"
+    "               and lines starting with # skipped)\n"
+    "  --help       show this text and exit\n"
+    "  --version    show the version and exit\n"};
 
 // The object files listed in a file; false when it cannot be read.
 bool read_list(const std::string& path, std::vector<std::string>& objects) {
@@ -23,10 +35,11 @@ bool read_list(const std::string& path, std::vector<std::string>& objects) {
   return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-  const char* usage = "usage: coblink [-o NAME.exe] OBJECT... [@LIST]\n";
+  for (int i = 1; i < argc; ++i)
+    if (std::optional<int> status = toolchain::answer_standard_option(argv[i], kTool)) return *status;
   toolchain::LinkRequest request;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -40,11 +53,11 @@ int main(int argc, char** argv) {
     } else if (!a.empty() && a[0] != '-') {
       request.objects.push_back(a);
     } else {
-      std::cerr << usage;
+      std::cerr << "usage: " << kTool.usage << "\n";
       return 2;
     }
   }
-  if (request.objects.empty()) { std::cerr << usage; return 2; }
+  if (request.objects.empty()) { std::cerr << "usage: " << kTool.usage << "\n"; return 2; }
   request.host = toolchain::folder_of(toolchain::program_path(argv[0])) + "/" + toolchain::kHostProgram;
   std::string e = toolchain::link(request);
   if (!e.empty()) { std::cerr << "coblink: " << e << "\n"; return 1; }

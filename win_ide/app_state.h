@@ -12,34 +12,34 @@
 #include "listing_errors.h"
 
 struct AppState {
-  HINSTANCE instance;       // module instance, from the creation data
-  HWND main_window;         // top-level window of class "WinQuillet"
-  HWND editor;              // the multi-line EDIT child, id 1
-  HWND toolbar;             // toolbar child, id 2048
-  HWND status_bar;          // status bar child, id 200
-  HWND help_window;         // Help window, or 0
-  HWND errors_window;       // Compilation errors window, or 0
-  HWND find_dialog;         // open modeless find or replace dialog, or 0
-  UINT find_message;        // id of "commdlg_FindReplace"
-  LONG modified;            // 1 once the text changed since load, save or New
-  char document_path[260];  // full path of the edited file, "" when untitled
-  char document_title[512]; // file name without directory
-  std::string program_base_name;   // set by Compile
-  std::string listing_file_name;   // set by Compile
+  HINSTANCE instance = nullptr;      // module instance, from the creation data
+  HWND main_window = nullptr;        // top-level window of class "WinQuillet"
+  HWND editor = nullptr;             // the multi-line EDIT child, id 1
+  HWND toolbar = nullptr;            // toolbar child, id 2048
+  HWND status_bar = nullptr;         // status bar child, id 200
+  HWND help_window = nullptr;        // Help window, or 0
+  HWND errors_window = nullptr;      // Compilation errors window, or 0
+  HWND find_dialog = nullptr;        // open modeless find or replace dialog, or 0
+  UINT find_message = 0;             // id of "commdlg_FindReplace"
+  LONG modified = 0;                 // 1 once the text changed since load, save or New
+  char document_path[260] = {};      // full path of the edited file, "" when untitled
+  char document_title[512] = {};     // file name without directory
+  std::string program_base_name;     // set by Compile
+  std::string listing_file_name;     // set by Compile
   wq::CompilerErrors compiler_errors;  // entries 1 to 10, first error line
-  LONG search_position;     // where the next search starts
-  char find_text[256];
-  char replace_text[256];
-  HFONT editor_font;        // the editor control's font
-  LOGFONTA editor_logfont;  // its description
-  volatile LONG stop_flag;  // 1 ends the status updater
-  OPENFILENAMEA file_dialog;       // shared by the open and save dialogs
-  char initial_directory[260];     // current directory at window creation
-  char tooltip_text[256];   // handed back to the toolbar for TTN_NEEDTEXTA
-  bool loading;             // set while a file is put into the editor
+  LONG search_position = 0;          // where the next search starts
+  char find_text[256] = {};
+  char replace_text[256] = {};
+  HFONT editor_font = nullptr;       // the editor control's font
+  LOGFONTA editor_logfont = {};      // its description
+  volatile LONG stop_flag = 0;       // 1 ends the status updater
+  OPENFILENAMEA file_dialog = {};    // shared by the open and save dialogs
+  char initial_directory[260] = {};  // current directory at window creation
+  char tooltip_text[256] = {};       // handed back to the toolbar for TTN_NEEDTEXTA
+  bool loading = false;              // set while a file is put into the editor
 };
 
 extern AppState app;
 
-// Puts every field back to its initial value (start-up; tests).
+// Puts every field back to its initial value (start-up; tests): app = AppState{}.
 void ResetAppState();

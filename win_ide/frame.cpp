@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <cstring>
 
 #include "app_state.h"
 #include "build_commands.h"
@@ -17,26 +16,7 @@
 
 AppState app;
 
-void ResetAppState() {
-  app.instance = nullptr;
-  app.main_window = app.editor = app.toolbar = app.status_bar = nullptr;
-  app.help_window = app.errors_window = app.find_dialog = nullptr;
-  app.find_message = 0;
-  app.modified = 0;
-  app.document_path[0] = app.document_title[0] = '\0';
-  app.program_base_name.clear();
-  app.listing_file_name.clear();
-  app.compiler_errors = wq::CompilerErrors{};
-  app.search_position = 0;
-  app.find_text[0] = app.replace_text[0] = '\0';
-  app.editor_font = nullptr;
-  std::memset(&app.editor_logfont, 0, sizeof app.editor_logfont);
-  app.stop_flag = 0;
-  std::memset(&app.file_dialog, 0, sizeof app.file_dialog);
-  app.initial_directory[0] = '\0';
-  app.tooltip_text[0] = '\0';
-  app.loading = false;
-}
+void ResetAppState() { app = AppState{}; }
 
 namespace {
 
@@ -115,13 +95,14 @@ const ToolbarSlot kToolbarSlots[] = {
     {0, 0},          {3, IDM_PRINT},    {0, 0},          {0, 0},
     {14, IDM_HELP},
 };
-static_assert(sizeof kToolbarSlots / sizeof kToolbarSlots[0] == 21);
+constexpr int kToolbarButtons = int(sizeof kToolbarSlots / sizeof kToolbarSlots[0]);
+static_assert(kToolbarButtons == 21);
 
-constexpr int kToolbarBitmaps = 21;
+constexpr int kToolbarBitmaps = 21;  // images in the TOOLBAR bitmap
 
 HWND CreateTheToolbar() {
-  TBBUTTON buttons[21] = {};
-  for (int i = 0; i < 21; ++i) {
+  TBBUTTON buttons[kToolbarButtons] = {};
+  for (int i = 0; i < kToolbarButtons; ++i) {
     buttons[i].iBitmap = kToolbarSlots[i].image;
     buttons[i].idCommand = kToolbarSlots[i].command;
     buttons[i].fsState = TBSTATE_ENABLED;
@@ -133,7 +114,7 @@ HWND CreateTheToolbar() {
   HWND toolbar = CreateToolbarEx(
       app.main_window, WS_CHILD | TBSTYLE_TOOLTIPS, IDC_TOOLBAR,
       kToolbarBitmaps, nullptr, reinterpret_cast<UINT_PTR>(bitmap), buttons,
-      21, 0, 0, 24, 24, sizeof(TBBUTTON));
+      kToolbarButtons, 0, 0, 24, 24, sizeof(TBBUTTON));
   SendMessageA(toolbar, TB_AUTOSIZE, 0, 0);
   ShowWindow(toolbar, SW_SHOW);
   return toolbar;
@@ -141,6 +122,12 @@ HWND CreateTheToolbar() {
 
 // ---------------------------------------------------------------------------
 // Message handlers.
+
+// The status bar's style: a visible child with a border, and the low class
+// style bit 0x10, which no common-control flag names.
+constexpr DWORD kStatusBarClassBit = 0x10;
+constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | kStatusBarClassBit;
+static_assert(kStatusBarStyle == 0x50800010);
 
 LRESULT MAIN_WM_Create(HWND window, const CREATESTRUCTA* create) {
   app.main_window = window;
@@ -169,7 +156,7 @@ LRESULT MAIN_WM_Create(HWND window, const CREATESTRUCTA* create) {
 
   InitCommonControls();
   app.toolbar = CreateTheToolbar();
-  app.status_bar = CreateStatusWindowA(0x50800010, "", window, IDC_STATUSBAR);
+  app.status_bar = CreateStatusWindowA(kStatusBarStyle, "", window, IDC_STATUSBAR);
   const int part_edges[3] = {130, 260, -1};
   SendMessageA(app.status_bar, SB_SETPARTS, 3,
                reinterpret_cast<LPARAM>(part_edges));

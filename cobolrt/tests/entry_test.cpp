@@ -152,8 +152,8 @@ TEST_F(Entry, RecursiveCallsFillThePerformStack) {
 }
 
 TEST_F(Entry, ServiceOfALaterPartReportsFeatureUnimplemented) {
-  // DISPLAY (opcode 13) is not built yet.
-  Outcome r = run(program("line 5\n .word 0x6800\n stop\n"));
+  // The file statements (opcode 1) are not built yet.
+  Outcome r = run(program("line 5\n .word 0x0800\n stop\n"));
   EXPECT_EQ(r.output, report("FEATURE UNIMPL. ", "TESTPG", 5));
   EXPECT_EQ(r.status, 14);
 }

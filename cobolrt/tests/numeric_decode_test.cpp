@@ -32,7 +32,9 @@ TEST(NumericDecode, Display) {
   for (const Case& c : cases) {
     DecodedNumber n = decode_display(reinterpret_cast<const uint8_t*>(c.digits.data()), c.digits.size());
     EXPECT_EQ(n.status, c.status) << c.digits;
-    if (c.status == DecodedNumber::kOk) EXPECT_EQ(n.value(), c.value) << c.digits;
+    if (c.status == DecodedNumber::kOk) {
+      EXPECT_EQ(n.value(), c.value) << c.digits;
+    }
   }
 }
 
@@ -48,7 +50,9 @@ TEST(NumericDecode, Packed) {
     ASSERT_EQ(c.bytes.size(), packed_size(c.digits));
     DecodedNumber n = decode_packed(c.bytes.data(), c.digits);
     EXPECT_EQ(n.status, c.status);
-    if (c.status == DecodedNumber::kOk) EXPECT_EQ(n.value(), c.value);
+    if (c.status == DecodedNumber::kOk) {
+      EXPECT_EQ(n.value(), c.value);
+    }
   }
 }
 

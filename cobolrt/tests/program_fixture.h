@@ -1,18 +1,21 @@
 // Runs test programs written in assembler source through the real host:
 // assembled, loaded into a fresh headless emulated PC and entered; console
-// text is collected as in a pipeline (the port's stream mode). Line-number
+// text is collected as in a pipeline (the stream backend). Line-number
 // instructions mark the path a run took (the host's line hook traces them).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "assembler.h"
+#include "backend_headless.h"
+#include "backend_stream.h"
 #include "host.h"
 #include "host_machine.h"
 #include "machine.h"
@@ -51,6 +54,39 @@ inline std::string program(const std::string& body, const std::string& header = 
          extra + "\n";
 }
 
+// The console instructions, as ".word" lines. DISPLAY form 2: flags are
+// the modifier's display flags (0x10 end of line, 0x08 erase, 0x01 UPON
+// PRINTER), position_flags line given 8, line variable 4, column given 2,
+// column variable 1, position the line in its high byte.
+inline std::string word_line(std::initializer_list<unsigned> words) {
+  std::string s;
+  for (unsigned w : words) s += (s.empty() ? " .word " : ", ") + std::to_string(w & 0xFFFF);
+  return s + "\n";
+}
+inline std::string display(unsigned reference, unsigned length, unsigned flags = 0x10, unsigned position_flags = 0,
+                           unsigned position = 0) {
+  return word_line({cobolrt::make_word(13, 0, flags), length | position_flags << 11, reference, position});
+}
+// DISPLAY form 1 (the STOP literal): the length in bits 10-2.
+inline std::string display_stop(unsigned reference, unsigned length) {
+  const unsigned w = 0x6802 | length << 2;
+  return word_line({w, reference});
+}
+// ACCEPT: size value L, flag bytes F and G (as the field sees them; the
+// flags word is built from them), the receiving item, the position word.
+inline std::string accept(unsigned reference, unsigned size, unsigned f, unsigned g = 0, unsigned position = 0) {
+  const unsigned b0 = (f & 0x5F) | (f >> 5 & 1) << 7 | (g >> 7 & 1) << 5;
+  const unsigned b1 = (g & 0x7E) | (g & 1) << 7 | (f >> 7 & 1);
+  return word_line({cobolrt::make_word(9, size >> 8, size & 0xFF), b0 << 8 | b1, reference, position});
+}
+inline std::string accept_from(unsigned form, unsigned reference) {
+  return word_line({cobolrt::make_control(18, form), reference});
+}
+// Text in the items at offset `at` (reference 0x1000 + at).
+inline std::string text_at(unsigned at, const std::string& text) {
+  return ".data\n.org items + " + std::to_string(at) + "\n.byte \"" + text + "\"\n.code\n";
+}
+
 // Sets integer cell k (1-8) to v before the run.
 inline std::string cell(int k, int v) {
   return ".data\n.org cells + " + std::to_string(2 * (k - 1)) + "\n.word " + std::to_string(v) + "\n.code\n";
@@ -62,6 +98,7 @@ struct Outcome {
   std::vector<int> lines;        // line numbers in the order executed
   std::vector<std::string> trace;
   bool budget_exhausted = false;
+  bool input_exhausted = false;  // headless: the program waited for a key the script did not have
 };
 
 class ProgramTest : public ::testing::Test {
@@ -70,11 +107,13 @@ protected:
   Outcome run(std::vector<std::pair<std::string, std::string>> sources, uint64_t budget = 100000) {
     host.reset();
     dos.reset();
-    machine = std::make_unique<pc::Machine>(pc::MachineOptions{});
-    memory = &machine->memory;
     out = std::make_unique<std::ostringstream>();
-    in = std::make_unique<std::istringstream>("");
-    dos = std::make_unique<toolchain::MachinePort>(*machine, *out, *in);
+    in = std::make_unique<std::istringstream>(input);
+    machine = std::make_unique<pc::Machine>(
+        options, headless ? nullptr : std::make_unique<pc::StreamBackend>(*out, *in));
+    memory = &machine->memory;
+    if (headless && keys) keys(pc::HeadlessBackend::of(*machine));
+    dos = std::make_unique<toolchain::MachinePort>(*machine);
     host = std::make_unique<toolchain::Host>(*dos);
     std::vector<toolchain::NamedObject> objects;
     for (auto& [name, source] : sources) {
@@ -95,6 +134,8 @@ protected:
       r.status = e.code;
     } catch (const cobolrt::BudgetExhausted&) {
       r.budget_exhausted = true;
+    } catch (const pc::InputExhausted&) {
+      r.input_exhausted = true;
     }
     r.output = out->str();
     std::istringstream t(trace.str());
@@ -122,6 +163,25 @@ protected:
     return "** RUN-TIME ERR:\r\n" + message + "\r\n" + name + "\r\n" + digits + "\r\n";
   }
 
+  // Row r (0-based) of the text page, trailing blanks removed.
+  std::string row_text(int r) const {
+    std::string s;
+    for (int c = 0; c < 80; ++c) s += char(machine->video.char_at(r, c));
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  }
+  // The bytes at a data-space address.
+  std::string bytes_at(uint16_t address, size_t n) const {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += char(host->runtime().d8(uint16_t(address + i)));
+    return s;
+  }
+
+  // Standard input of a stream run; or, with headless set, a headless
+  // machine whose keys `keys` scripts (console text then on the page).
+  std::string input;
+  bool headless = false;
+  pc::MachineOptions options;
+  std::function<void(pc::HeadlessBackend&)> keys;
   // Called between loading and entering (to replace a hook, say).
   std::function<void()> before_run;
   std::unique_ptr<pc::Machine> machine;

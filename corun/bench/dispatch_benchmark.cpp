@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "assembler.h"
+#include "backend_stream.h"
 #include "host.h"
 #include "host_machine.h"
 #include "machine.h"
@@ -38,10 +39,10 @@ void BM_DispatchLoop(benchmark::State& state) {
   const toolchain::ObjectFile object = toolchain::assemble(kLoop, "bench").object;
   uint64_t instructions = 0;
   for (auto _ : state) {
-    pc::Machine machine(pc::MachineOptions{});
     std::ostringstream out;
     std::istringstream in("");
-    toolchain::MachinePort dos(machine, out, in);
+    pc::Machine machine(pc::MachineOptions{}, std::make_unique<pc::StreamBackend>(out, in));
+    toolchain::MachinePort dos(machine);
     toolchain::Host host(dos);
     host.load({{"BENCH", object}});
     try {

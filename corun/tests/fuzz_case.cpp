@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "assembler.h"
+#include "backend_stream.h"
 #include "host.h"
 #include "host_machine.h"
 #include "machine.h"
@@ -58,10 +59,10 @@ toolchain::ObjectFile frame() {
 }  // namespace
 
 int run_fuzz_case(const uint8_t* data, size_t size) {
-  pc::Machine machine(pc::MachineOptions{});
   std::ostringstream out;
   std::istringstream in("");
-  toolchain::MachinePort dos(machine, out, in);
+  pc::Machine machine(pc::MachineOptions{}, std::make_unique<pc::StreamBackend>(out, in));
+  toolchain::MachinePort dos(machine);
   toolchain::Host host(dos);
   toolchain::ObjectFile program = frame();
   const size_t code_at = program.programs[0] + 6;

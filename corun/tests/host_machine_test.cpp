@@ -17,11 +17,14 @@
 
 #include "assembler.h"
 #include "backend_headless.h"
+#include "backend_stream.h"
 #include "host.h"
 #include "instruction_format.h"
 #include "machine.h"
 
 #include "run_command.h"
+#include "screen_dump.h"
+#include "tmux_session.h"
 
 namespace {
 
@@ -75,11 +78,7 @@ Outcome run_on(toolchain::MachinePort& port, const std::string& source,
   return result;
 }
 
-std::string row_text(pc::Machine& m, int row) {
-  std::string s;
-  for (int c = 0; c < 80; ++c) s += char(m.video.char_at(row, c));
-  return s.substr(0, s.find_last_not_of(' ') + 1);
-}
+using pc::screen_dump::row_text;
 
 bool page_has(pc::Machine& m, const std::string& text) {
   for (int row = 0; row < 25; ++row)
@@ -184,13 +183,11 @@ TEST(HostOnMachine, CtrlCAtAcceptEndsTheRunThroughStopRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    pc::Machine machine(pc::MachineOptions{});
     std::ostringstream out;
     std::istringstream in(c.typed);
-    auto port = c.stream ? std::make_unique<toolchain::MachinePort>(machine, out, in)
-                         : std::make_unique<toolchain::MachinePort>(machine);
-    auto& keys = pc::HeadlessBackend::of(machine);
-    if (!c.stream) keys.type(c.typed);
+    pc::Machine machine(pc::MachineOptions{}, c.stream ? std::make_unique<pc::StreamBackend>(out, in) : nullptr);
+    auto port = std::make_unique<toolchain::MachinePort>(machine);
+    if (!c.stream) pc::HeadlessBackend::of(machine).type(c.typed);
     if (c.ctrl_break) machine.keyboard.signal_break();
     std::string accepted;
     Outcome r = run_on(*port, frame("line 1\n" + kHook0 + " line 2\n stop\n", "ACCEPT"),
@@ -237,10 +234,10 @@ TEST(HostOnMachine, KeysAreReadThroughDosFunction07) {
     EXPECT_EQ(row_text(machine, machine.video.cursor_row()), "") << "no echo";
   }
   {
-    pc::Machine machine(pc::MachineOptions{});
     std::ostringstream out;
     std::istringstream in("y\n");
-    toolchain::MachinePort port(machine, out, in);
+    pc::Machine machine(pc::MachineOptions{}, std::make_unique<pc::StreamBackend>(out, in));
+    toolchain::MachinePort port(machine);
     EXPECT_EQ(read07(port), 'y');
     EXPECT_EQ(read07(port), '\r');
     EXPECT_EQ(read07(port), 0x1A) << "end of input reads as Ctrl-Z";
@@ -308,38 +305,33 @@ TEST_F(Linked, StartedByExecItsOutputLandsOnTheParentsPage) {
 
 // A linked program in a real terminal: its console is the emulated screen.
 TEST_F(Linked, OnATerminalTheOutputIsOnTheEmulatedScreen) {
-  if (sh(dir, "tmux -V").status != 0) GTEST_SKIP() << "tmux is not installed";
+  if (!pc::tmux::available()) GTEST_SKIP() << "tmux is not installed";
   // The program shows its text, then keeps computing until it is ended.
   build("show", frame("trace on\n perform p, pe\nloop: goto loop\np: paragraph pe, \"ON SCREEN\"\npe: end_range\n",
                       "SHOW  "));
-  const std::string socket = "kit-cobol-" + std::to_string(::getpid());
-  auto tmux = [&](const std::string& args) {
-    return sh(dir, "tmux -L " + socket + " -f /dev/null " + args + " </dev/null");
-  };
-  ASSERT_EQ(tmux("new-session -d -s t -x 80 -y 25 './show.exe'").status, 0);
+  pc::tmux::Session tmux("kit-cobol");
+  pc::tmux::Session::Start how;
+  how.folder = dir.string();
+  ASSERT_TRUE(tmux.start("./show.exe", how));
   std::string screen;
-  for (int i = 0; i < 200; ++i) {
-    screen = tmux("capture-pane -p -t t").output;
-    if (screen.find("ON SCREEN") != std::string::npos) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  tmux.wait_for_text("ON SCREEN", &screen);
   // The terminal backend draws on the alternate screen; plain text on
   // standard output would not.
-  std::string alternate = tmux("display-message -p -t t '#{alternate_on}'").output;
-  tmux("kill-server");
+  std::string alternate = tmux.format("#{alternate_on}");
+  tmux.tmux({"kill-server"});
   std::istringstream lines(screen);
   bool at_line_start = false;
   for (std::string l; std::getline(lines, l);)
     if (l.rfind("ON SCREEN", 0) == 0) at_line_start = true;
   EXPECT_TRUE(at_line_start) << screen;
-  EXPECT_EQ(alternate, "1\n");
+  EXPECT_EQ(alternate, "1");
 }
 
 // The screen hand-over on a terminal: a program started with PCDOS_SCREEN
 // (as quillet starts it) continues on the page it is handed, at its
 // cursor, and writes the page back when it ends.
 TEST_F(Linked, OnATerminalTheHandedOverPageIsContinuedAndGivenBack) {
-  if (sh(dir, "tmux -V").status != 0) GTEST_SKIP() << "tmux is not installed";
+  if (!pc::tmux::available()) GTEST_SKIP() << "tmux is not installed";
   build("hello", frame("trace on\n perform p, pe\n stop\np: paragraph pe, \"HELLO\"\npe: end_range\n", "HELLO "));
   // The parent's page: "PARENT" on row 0, the cursor at row 5.
   std::string page(pc::Exec::kScreenFileSize, '\0');
@@ -354,19 +346,14 @@ TEST_F(Linked, OnATerminalTheHandedOverPageIsContinuedAndGivenBack) {
   for (int i = 0; i < 6; ++i) page[12 + 2 * i] = "PARENT"[i];
   const fs::path file = dir / "screen.bin";
   std::ofstream(file, std::ios::binary) << page;
-  const std::string socket = "kit-cobol-" + std::to_string(::getpid()) + "-h";
-  auto tmux = [&](const std::string& args) {
-    return sh(dir, "tmux -L " + socket + " -f /dev/null " + args + " </dev/null");
-  };
-  ASSERT_EQ(tmux("new-session -d -s t -x 80 -y 25 'PCDOS_SCREEN=" + file.string() +
-                 " ./hello.exe; echo ended $?; sleep 30'").status, 0);
+  pc::tmux::Session tmux("kit-cobol");
+  pc::tmux::Session::Start how;
+  how.folder = dir.string();
+  ASSERT_TRUE(tmux.start("PCDOS_SCREEN=" + pc::tmux::shell_quoted(file.string()) +
+                         " ./hello.exe; echo ended $?; sleep 30", how));
   std::string screen;
-  for (int i = 0; i < 200; ++i) {
-    screen = tmux("capture-pane -p -t t").output;
-    if (screen.find("ended") != std::string::npos) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  tmux("kill-server");
+  tmux.wait_for_text("ended", &screen);
+  tmux.tmux({"kill-server"});
   EXPECT_NE(screen.find("ended 0"), std::string::npos) << screen;
   std::ifstream in(file, std::ios::binary);
   std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

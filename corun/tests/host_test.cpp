@@ -1,11 +1,13 @@
 // The tools as commands: cobasm, coblink and corun started as child
-// processes on files in a scratch folder, and dynamic CALL loading a
-// program from the current folder.
+// processes on files in a scratch folder (their options, --help and
+// --version among them), and dynamic CALL loading a program from the
+// current folder.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,6 +64,63 @@ TEST_F(Tools, AssembleLinkAndRunAsACommand) {
   std::stringstream text;
   text << map.rdbuf();
   EXPECT_NE(text.str().find("HELLO"), std::string::npos);
+}
+
+// --help and --version: the answer on standard output, nothing on standard
+// error, exit status 0, and no file read or written.
+TEST_F(Tools, HelpAndVersionAreAnsweredOnStandardOutput) {
+  struct Case { const char* command; const char* tool; bool help; };
+  const Case cases[] = {
+      {"cobasm --help", "cobasm", true},        {"cobasm --version", "cobasm", false},
+      {"cobasm x.asm --help", "cobasm", true},  {"coblink --help", "coblink", true},
+      {"coblink --version", "coblink", false},  {"coblink x.obj --version", "coblink", false},
+      {"corun --help", "corun", true},          {"corun --version", "corun", false},
+      {"corun -t --help", "corun", true},
+  };
+  write(dir / "x.asm", "stop\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Result out = sh(dir, "{ " + kTools + c.command + " 2>/dev/null; }");
+    Result err = sh(dir, "{ " + kTools + c.command + " >/dev/null; }");
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(err.output, "");
+    const std::string tool = c.tool;
+    if (c.help) {
+      EXPECT_EQ(out.output.rfind("usage: " + tool + " ", 0), 0u) << out.output;
+      EXPECT_NE(out.output.find("\n  --version "), std::string::npos) << out.output;
+      EXPECT_NE(out.output.find(" show the version and exit\n"), std::string::npos) << out.output;
+    } else {
+      EXPECT_TRUE(std::regex_match(out.output, std::regex(tool + " \\(quillet kit\\) [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+          << out.output;
+    }
+  }
+  EXPECT_FALSE(fs::exists(dir / "x.obj"));
+  EXPECT_FALSE(fs::exists(dir / "x.exe"));
+}
+
+// After the program's file the arguments are the program's: corun and a
+// linked program run it instead of answering --help.
+TEST_F(Tools, AProgramsOwnHelpArgumentRunsTheProgram) {
+  write(dir / "hello.asm", frame("trace on\n perform p, pe\n stop\np: paragraph pe, \"HELLO\"\npe: end_range\n", "HELLO "));
+  ASSERT_EQ(sh(dir, kTools + "cobasm hello.asm").status, 0);
+  ASSERT_EQ(sh(dir, kTools + "coblink hello.obj").status, 0);
+  for (const std::string& command : {kTools + "corun hello.obj --help", std::string("./hello.exe --help"),
+                                    std::string("./hello.exe --version")}) {
+    Result r = sh(dir, command);
+    EXPECT_EQ(r.status, 0) << command;
+    EXPECT_EQ(r.output, "HELLO \r\n") << command;
+  }
+}
+
+// Without a file the tools name their usage on standard error.
+TEST_F(Tools, NoFileIsAUsageError) {
+  for (const char* tool : {"cobasm", "coblink", "corun"}) {
+    Result out = sh(dir, "{ " + kTools + tool + " 2>/dev/null; }");
+    Result err = sh(dir, "{ " + kTools + tool + " >/dev/null; }");
+    EXPECT_EQ(out.status, 2) << tool;
+    EXPECT_EQ(out.output, "") << tool;
+    EXPECT_EQ(err.output.rfind("usage: " + std::string(tool) + " ", 0), 0u) << err.output;
+  }
 }
 
 TEST_F(Tools, RunTimeErrorGivesANonZeroExitStatus) {

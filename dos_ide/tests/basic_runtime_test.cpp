@@ -1,5 +1,5 @@
 // The BASIC-style run-time: 16-bit integers, number text, positions and
-// colours, PRINT's wrap and scroll, key reads, line input and timed waits.
+// colours, string trims, PRINT's wrap and scroll, key reads, line input and timed waits.
 #include "basic_runtime.h"
 
 #include "quillet_fixture.h"
@@ -51,6 +51,25 @@ TEST(Int16, NumberTextHasItsBlanks) {
 TEST(Int16, LengthPastStringSpaceFails) {
   EXPECT_EQ(len16(std::string(32767, 'x')), 32767);
   EXPECT_EQ(CodeOf([] { len16(std::string(32768, 'x')); }), code::kOutOfStringSpace);
+}
+
+TEST(Strings, TrimsTakeSpacesOnlyAndUcaseOnlyLetters) {
+  struct Case { std::string_view text, rtrimmed, ltrimmed, trimmed, upper; };
+  const Case cases[] = {
+      {"  a b  ", "  a b", "a b  ", "a b", "  A B  "},
+      {"", "", "", "", ""},
+      {"    ", "", "", "", "    "},
+      {"\tx\t", "\tx\t", "\tx\t", "\tx\t", "\tX\t"},
+      {"Hello.cob ", "Hello.cob", "Hello.cob ", "Hello.cob", "HELLO.COB "},
+      {"z\x84\x81{", "z\x84\x81{", "z\x84\x81{", "z\x84\x81{", "Z\x84\x81{"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    EXPECT_EQ(rtrim(c.text), c.rtrimmed);
+    EXPECT_EQ(ltrim(c.text), c.ltrimmed);
+    EXPECT_EQ(trim(c.text), c.trimmed);
+    EXPECT_EQ(ucase(c.text), c.upper);
+  }
 }
 
 class RuntimeScreen : public QuilletTest {};

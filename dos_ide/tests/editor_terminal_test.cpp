@@ -1,7 +1,7 @@
 // The edit screen of the real quillet binary in a real terminal: tmux runs
 // it on a file, the test types (text, Tab, Enter, Del, cursor keys past
 // column 76, a macro key from macro.key) and reads the captured screen.
-#include "tmux_session.h"
+#include "quillet_tmux.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // folder, the test types as a user would and reads the captured screen and
 // the files left on disk. The second and third cases use the GnuCOBOL
 // toolchain of toolchain/gnucobol, copied into the folder as a user would.
-#include "tmux_session.h"
+#include "quillet_tmux.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The quillet program in a real terminal: tmux runs it, the test types and
 // reads the captured screen.
-#include "tmux_session.h"
+#include "quillet_tmux.h"
 
 namespace {
 

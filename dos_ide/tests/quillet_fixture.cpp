@@ -1,41 +1,19 @@
 #include "quillet_fixture.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
-#include "cp437.h"
 #include "basic_runtime.h"
+#include "screen_dump.h"
 #include "state.h"
 
 namespace quillet::testing {
 
 namespace fs = std::filesystem;
 
-std::string ScreenDump(pc::Machine& machine) {
-  std::string out;
-  for (int r = 0; r < pc::Video::kRows; ++r) {
-    for (int c = 0; c < pc::Video::kColumns; ++c)
-      out += pc::cp437::to_utf8(machine.video.char_at(r, c));
-    out += '\n';
-  }
-  out += "--\n";
-  for (int r = 0; r < pc::Video::kRows; ++r) {
-    for (int c = 0; c < pc::Video::kColumns; ++c) {
-      char hex[3];
-      std::snprintf(hex, sizeof hex, "%02X", machine.video.attribute_at(r, c));
-      out += hex;
-    }
-    out += '\n';
-  }
-  return out;
-}
+std::string ScreenDump(pc::Machine& machine) { return pc::screen_dump::full_dump(machine); }
 
 std::string RowText(pc::Machine& machine, int row) {
-  std::string out;
-  for (int c = 0; c < pc::Video::kColumns; ++c) out += char(machine.video.char_at(row - 1, c));
-  return out;
+  return pc::screen_dump::row_bytes(machine, row - 1);
 }
 
 uint8_t AttributeAt(pc::Machine& machine, int row, int column) {
@@ -49,7 +27,9 @@ void QuilletTest::Rebuild(pc::MachineOptions options) {
   machine = std::make_unique<pc::Machine>(std::move(options));
   attach(*machine);
   CreateTables();
-  if (!scratch_.empty()) ASSERT_EQ(machine->disk.change_directory(scratch_.string()), 0);
+  if (!scratch_.empty()) {
+    ASSERT_EQ(machine->disk.change_directory(scratch_.string()), 0);
+  }
 }
 
 void QuilletTest::TearDown() {
@@ -58,17 +38,7 @@ void QuilletTest::TearDown() {
 
 void QuilletTest::ExpectScreen(const std::string& name) {
   fs::path file = fs::path(KIT_SOURCE_DIR) / "dos_ide" / "tests" / "expected" / (name + ".txt");
-  std::string dump = ScreenDump(*machine);
-  const char* update = std::getenv("KIT_UPDATE_EXPECTED");
-  if (update && std::string(update) == "1") {
-    std::ofstream(file, std::ios::binary) << dump;
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << "no expected screen " << file;
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(dump, expected.str()) << "screen differs from " << file;
+  EXPECT_TRUE(pc::screen_dump::matches_expected_file(ScreenDump(*machine), file.string()));
 }
 
 fs::path QuilletTest::Scratch() {

@@ -2,8 +2,9 @@
 // run-time, fresh editor tables, scripted keys, a scratch folder on disk,
 // and 80 x 25 screen dumps compared with files in tests/expected/.
 //
-// A dump is 25 lines of characters (code page 437 glyphs in UTF-8), a line
-// "--", and 25 lines of attributes, two hex digits per cell. Setting
+// A dump is pc/testing's full dump: 25 lines of characters (code page 437
+// glyphs in UTF-8), a line "--", and 25 lines of attributes, two hex digits
+// per cell. A mismatch names the first line that differs; setting
 // KIT_UPDATE_EXPECTED=1 writes the dumps instead of comparing them.
 #pragma once
 
@@ -19,7 +20,7 @@
 
 namespace quillet::testing {
 
-std::string ScreenDump(pc::Machine& machine);
+std::string ScreenDump(pc::Machine& machine);  // the full dump
 // The characters of one row (1-based) as code page 437 bytes, and its attributes.
 std::string RowText(pc::Machine& machine, int row);
 uint8_t AttributeAt(pc::Machine& machine, int row, int column);

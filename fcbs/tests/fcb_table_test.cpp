@@ -93,7 +93,9 @@ TEST(Measurement, TheFcbHeaderCountsUpTo19) {
     auto m = KernelMachine::with_config(config);
     std::optional<FcbTable> t = MeasureFcbTable(**m);
     EXPECT_EQ(t.has_value(), found) << devices << " DEVICE lines";
-    if (t) EXPECT_EQ(t->size, 480);
+    if (t) {
+      EXPECT_EQ(t->size, 480);
+    }
   }
 }
 
@@ -110,7 +112,9 @@ TEST(Measurement, AnXWrittenAsThe20thHeaderIsNotFound) {
     }
     std::optional<FcbTable> t = MeasureFcbTable(**m);
     EXPECT_EQ(t.has_value(), found) << "X as header " << position;
-    if (t) EXPECT_EQ(t->size, 480);
+    if (t) {
+      EXPECT_EQ(t->size, 480);
+    }
   }
 }
 

@@ -92,7 +92,10 @@ void Video::show_cursor(bool visible) {
 void Video::write_repeated(uint8_t ch, uint8_t attribute, int count) {
   int first = cursor_row() * kColumns + cursor_column();
   int end = std::min(first + std::max(count, 0), kRows * kColumns);
-  for (int i = first; i < end; ++i) put(i / kColumns, i % kColumns, ch, attribute);
+  for (int i = first; i < end; ++i) {
+    put(i / kColumns, i % kColumns, ch, attribute);
+    if (program_writes_) machine_.backend().page_written(i / kColumns, i % kColumns, ch);
+  }
 }
 
 void Video::teletype(uint8_t ch) { teletype_impl(ch, std::nullopt); }
@@ -112,10 +115,12 @@ void Video::teletype_impl(uint8_t ch, std::optional<uint8_t> attribute) {
       break;
     case 0x0A:  // LF
       ++row;
+      if (program_writes_) machine_.backend().page_line_feed();
       break;
     default:
       if (attribute) put(row, column, ch, *attribute);
       else put_char(row, column, ch);
+      if (program_writes_) machine_.backend().page_written(row, column, ch);
       if (++column == kColumns) {
         column = 0;
         ++row;
@@ -139,6 +144,7 @@ void Video::scroll(int top, int left, int bottom, int right, int lines, uint8_t 
   if (top > bottom || left > right) return;
   int height = bottom - top + 1;
   if (lines == 0 || lines >= height || -lines >= height) lines = height;  // clear
+  else machine_.backend().page_scrolled(top, bottom, lines);
   auto copy_row = [&](int to, int from) {
     for (int c = left; c <= right; ++c) put(to, c, char_at(from, c), attribute_at(from, c));
   };
@@ -174,6 +180,13 @@ void Video::write_string(uint8_t mode, uint8_t attribute, int row, int column,
 }
 
 void Video::int10(Regs& r) {
+  // What the program writes here reaches the backend as page writes.
+  struct ProgramWrites {
+    bool& flag;
+    bool saved;
+    explicit ProgramWrites(bool& f) : flag(f), saved(f) { flag = true; }
+    ~ProgramWrites() { flag = saved; }
+  } program_writes(program_writes_);
   switch (r.ah()) {
     case 0x00: {  // set video mode: the 80 x 25 colour text modes are kept
       uint8_t mode = r.al() & 0x7F;
@@ -213,7 +226,10 @@ void Video::int10(Regs& r) {
     case 0x0A: {  // write AL CX times, attributes kept
       int first = cursor_row() * kColumns + cursor_column();
       int end = std::min(first + int(r.cx), kRows * kColumns);
-      for (int i = first; i < end; ++i) put_char(i / kColumns, i % kColumns, r.al());
+      for (int i = first; i < end; ++i) {
+        put_char(i / kColumns, i % kColumns, r.al());
+        machine_.backend().page_written(i / kColumns, i % kColumns, r.al());
+      }
       break;
     }
     case 0x0E:  // teletype

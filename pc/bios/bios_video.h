@@ -33,7 +33,10 @@ public:
   // INT 10h: functions 00h (set mode), 01h (cursor shape), 02h/03h (cursor
   // position), 05h (page 0 only), 06h/07h (scroll window), 08h (read cell),
   // 09h/0Ah (write character with / without attribute, with count), 0Eh
-  // (teletype), 0Fh (video mode), 13h (write string).
+  // (teletype), 0Fh (video mode), 13h (write string). The characters it
+  // writes, its teletype line feeds and every scroll are also reported to
+  // the backend (Backend::page_written and the rest), so a backend that is
+  // not a screen can render them; writes by DOS's console are not.
   void int10(Regs& r);
   bool int21(Regs&) { return false; }
 
@@ -80,6 +83,7 @@ private:
   void teletype_impl(uint8_t ch, std::optional<uint8_t> attribute);
 
   Machine& machine_;
+  bool program_writes_ = false;  // inside int10: writes are reported to the backend
 };
 
 } // namespace pc

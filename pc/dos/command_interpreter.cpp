@@ -7,6 +7,7 @@
 
 #include "exec_host.h"
 #include "machine.h"
+#include "text.h"
 
 namespace pc {
 
@@ -16,17 +17,10 @@ constexpr int kMostNestedBatches = 16;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::toupper(uint8_t(c)));
-  return out;
-}
+using text::upper;
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (is_blank(s.front()) || s.front() == '\r' || s.front() == '\n')) s.remove_prefix(1);
-  while (!s.empty() && (is_blank(s.back()) || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
-  return s;
-}
+// Blanks and line ends off both ends.
+std::string_view trim(std::string_view s) { return text::trimmed(s, " \t\r\n"); }
 
 // The first word of text and what follows it (blanks between skipped).
 std::string_view first_word(std::string_view text, std::string_view& rest) {
@@ -188,126 +182,174 @@ int CommandInterpreter::run_line(std::string_view line) {
     if (machine_.disk.select_drive(command[0] - 'A') != 0) say("Invalid drive");
     return errorlevel_;
   }
-  if (command == "REM") return errorlevel_;
-  if (command == "ECHO") {
-    std::string word = upper(args);
-    if (args.empty()) say(echo_ ? "ECHO is on" : "ECHO is off");
-    else if (word == "ON") echo_ = true;
-    else if (word == "OFF") echo_ = false;
-    else say(tail.substr(1));  // the blank after ECHO is not echoed
-    return errorlevel_;
-  }
-  if (command == "SET") {
-    if (args.empty()) {
-      for (const auto& e : environment()) say(e);
-      return errorlevel_;
-    }
-    size_t eq = args.find('=');
-    if (eq == std::string_view::npos) {
-      std::string value = getenv(args);
-      if (value.empty()) say("Environment variable " + std::string(args) + " not defined");
-      else say(upper(args) + "=" + value);
-      return errorlevel_;
-    }
-    setenv(trim(args.substr(0, eq)), args.substr(eq + 1));
-    return errorlevel_;
-  }
-  if (command == "CD" || command == "CHDIR") {
-    std::string dir;
-    if (args.empty() || (args.size() == 2 && args[1] == ':')) {
-      int drive = args.empty() ? machine_.disk.current_drive()
-                               : std::toupper(uint8_t(args[0])) - 'A';
-      int e = machine_.disk.current_directory(drive, dir);
-      if (e == 0) say(dir);
-      else say(e == 21 ? "Drive not ready" : "Invalid drive");
-    } else if (machine_.disk.change_directory(args) != 0) {
-      say("Invalid directory");
-    }
-    return errorlevel_;
-  }
-  if (command == "MD" || command == "MKDIR") {
-    if (args.empty() || machine_.disk.make_directory(args) != 0) say("Unable to create directory");
-    return errorlevel_;
-  }
-  if (command == "RD" || command == "RMDIR") {
-    if (args.empty() || machine_.disk.remove_directory(args) != 0)
-      say("Invalid path, not directory,\r\nor directory not empty");
-    return errorlevel_;
-  }
-  if (command == "DEL" || command == "ERASE") {
-    std::string_view rest;
-    std::string target(first_word(args, rest));
-    if (target.empty()) {
-      say("Required parameter missing");
-      return errorlevel_;
-    }
-    FindState search;
-    FindEntry entry;
-    if (machine_.disk.find_first(target, 0, search, entry) != 0) {
-      say("File not found");
-      return errorlevel_;
-    }
-    size_t cut = target.find_last_of("\\/:");
-    std::string folder = cut == std::string::npos ? "" : target.substr(0, cut + 1);
-    do {
-      if (machine_.disk.remove(folder + entry.name) != 0) say("Access denied - " + entry.name);
-    } while (machine_.disk.find_next(search, entry) == 0);
-    return errorlevel_;
-  }
-  if (command == "TYPE") {
-    std::string_view rest;
-    std::string target(first_word(args, rest));
-    uint16_t h;
-    if (target.empty() || machine_.disk.open(target, open_mode::kRead, h) != 0) {
-      say("File not found - " + target);
-      return errorlevel_;
-    }
-    char buffer[512];
-    size_t done = 0;
-    while (machine_.disk.read(h, buffer, sizeof buffer, done) == 0 && done > 0) {
-      std::string_view chunk(buffer, done);
-      size_t sub = chunk.find('\x1a');  // a text file ends at its SUB
-      machine_.console.output(chunk.substr(0, sub));
-      if (sub != std::string_view::npos) break;
-    }
-    machine_.disk.close(h);
-    return errorlevel_;
-  }
-  if (command == "CLS") {
-    machine_.video.clear(0x07);
-    return errorlevel_;
-  }
-  if (command == "PAUSE") {
-    machine_.console.output("Press any key to continue . . .");
-    if (machine_.console.read_char_no_echo() == 0) machine_.console.read_char_no_echo();
-    machine_.console.output("\r\n");
-    return errorlevel_;
-  }
-  if (command == "EXIT") {
-    exit_requested_ = true;
-    return errorlevel_;
-  }
-  if (command == "IF") return internal_if(args);
-  if (command == "GOTO") {
-    if (batch_) {
-      std::string_view rest;
-      std::string_view label = first_word(args, rest);
-      while (!label.empty() && label.front() == ':') label.remove_prefix(1);
-      batch_->jump_to = upper(label);
-    }
-    return errorlevel_;
-  }
-  if (command == "SHIFT") {
-    if (batch_ && !batch_->arguments.empty()) batch_->arguments.erase(batch_->arguments.begin());
-    return errorlevel_;
-  }
-  if (command == "CALL") {
-    std::string called, called_tail;
-    split(args, called, called_tail);
-    if (called.empty()) return errorlevel_;
-    return run_program(called, called_tail, true);
-  }
+
+  // The internal commands by their word; any other word names a program.
+  using Run = int (CommandInterpreter::*)(const Command&);
+  struct Internal {
+    std::string_view word;
+    Run run;
+  };
+  static constexpr Internal kInternal[] = {
+      {"REM", &CommandInterpreter::remark},
+      {"ECHO", &CommandInterpreter::echo},
+      {"SET", &CommandInterpreter::set},
+      {"CD", &CommandInterpreter::change_directory},
+      {"CHDIR", &CommandInterpreter::change_directory},
+      {"MD", &CommandInterpreter::make_directory},
+      {"MKDIR", &CommandInterpreter::make_directory},
+      {"RD", &CommandInterpreter::remove_directory},
+      {"RMDIR", &CommandInterpreter::remove_directory},
+      {"DEL", &CommandInterpreter::erase},
+      {"ERASE", &CommandInterpreter::erase},
+      {"TYPE", &CommandInterpreter::type},
+      {"CLS", &CommandInterpreter::clear_screen},
+      {"PAUSE", &CommandInterpreter::pause},
+      {"EXIT", &CommandInterpreter::leave},
+      {"IF", &CommandInterpreter::if_command},
+      {"GOTO", &CommandInterpreter::go_to},
+      {"SHIFT", &CommandInterpreter::shift},
+      {"CALL", &CommandInterpreter::call},
+  };
+  for (const Internal& internal : kInternal)
+    if (command == internal.word) return (this->*internal.run)(Command{tail, std::string(args)});
   return run_program(name, tail, false);
+}
+
+// ----- the internal commands
+
+int CommandInterpreter::remark(const Command&) { return errorlevel_; }
+
+int CommandInterpreter::echo(const Command& c) {
+  std::string word = upper(c.args);
+  if (c.args.empty()) say(echo_ ? "ECHO is on" : "ECHO is off");
+  else if (word == "ON") echo_ = true;
+  else if (word == "OFF") echo_ = false;
+  else say(c.tail.substr(1));  // the blank after ECHO is not echoed
+  return errorlevel_;
+}
+
+int CommandInterpreter::set(const Command& c) {
+  std::string_view args = c.args;
+  if (args.empty()) {
+    for (const auto& e : environment()) say(e);
+    return errorlevel_;
+  }
+  size_t eq = args.find('=');
+  if (eq == std::string_view::npos) {
+    std::string value = getenv(args);
+    if (value.empty()) say("Environment variable " + std::string(args) + " not defined");
+    else say(upper(args) + "=" + value);
+    return errorlevel_;
+  }
+  setenv(trim(args.substr(0, eq)), args.substr(eq + 1));
+  return errorlevel_;
+}
+
+int CommandInterpreter::change_directory(const Command& c) {
+  std::string_view args = c.args;
+  std::string dir;
+  if (args.empty() || (args.size() == 2 && args[1] == ':')) {
+    int drive = args.empty() ? machine_.disk.current_drive() : std::toupper(uint8_t(args[0])) - 'A';
+    int e = machine_.disk.current_directory(drive, dir);
+    if (e == 0) say(dir);
+    else say(e == 21 ? "Drive not ready" : "Invalid drive");
+  } else if (machine_.disk.change_directory(args) != 0) {
+    say("Invalid directory");
+  }
+  return errorlevel_;
+}
+
+int CommandInterpreter::make_directory(const Command& c) {
+  if (c.args.empty() || machine_.disk.make_directory(c.args) != 0) say("Unable to create directory");
+  return errorlevel_;
+}
+
+int CommandInterpreter::remove_directory(const Command& c) {
+  if (c.args.empty() || machine_.disk.remove_directory(c.args) != 0)
+    say("Invalid path, not directory,\r\nor directory not empty");
+  return errorlevel_;
+}
+
+int CommandInterpreter::erase(const Command& c) {
+  std::string_view rest;
+  std::string target(first_word(c.args, rest));
+  if (target.empty()) {
+    say("Required parameter missing");
+    return errorlevel_;
+  }
+  FindState search;
+  FindEntry entry;
+  if (machine_.disk.find_first(target, 0, search, entry) != 0) {
+    say("File not found");
+    return errorlevel_;
+  }
+  size_t cut = target.find_last_of("\\/:");
+  std::string folder = cut == std::string::npos ? "" : target.substr(0, cut + 1);
+  do {
+    if (machine_.disk.remove(folder + entry.name) != 0) say("Access denied - " + entry.name);
+  } while (machine_.disk.find_next(search, entry) == 0);
+  return errorlevel_;
+}
+
+int CommandInterpreter::type(const Command& c) {
+  std::string_view rest;
+  std::string target(first_word(c.args, rest));
+  uint16_t h;
+  if (target.empty() || machine_.disk.open(target, open_mode::kRead, h) != 0) {
+    say("File not found - " + target);
+    return errorlevel_;
+  }
+  char buffer[512];
+  size_t done = 0;
+  while (machine_.disk.read(h, buffer, sizeof buffer, done) == 0 && done > 0) {
+    std::string_view chunk(buffer, done);
+    size_t sub = chunk.find('\x1a');  // a text file ends at its SUB
+    machine_.console.output(chunk.substr(0, sub));
+    if (sub != std::string_view::npos) break;
+  }
+  machine_.disk.close(h);
+  return errorlevel_;
+}
+
+int CommandInterpreter::clear_screen(const Command&) {
+  machine_.video.clear(0x07);
+  return errorlevel_;
+}
+
+int CommandInterpreter::pause(const Command&) {
+  machine_.console.output("Press any key to continue . . .");
+  if (machine_.console.read_char_no_echo() == 0) machine_.console.read_char_no_echo();
+  machine_.console.output("\r\n");
+  return errorlevel_;
+}
+
+int CommandInterpreter::leave(const Command&) {
+  exit_requested_ = true;
+  return errorlevel_;
+}
+
+int CommandInterpreter::if_command(const Command& c) { return internal_if(c.args); }
+
+int CommandInterpreter::go_to(const Command& c) {
+  if (batch_) {
+    std::string_view rest;
+    std::string_view label = first_word(c.args, rest);
+    while (!label.empty() && label.front() == ':') label.remove_prefix(1);
+    batch_->jump_to = upper(label);
+  }
+  return errorlevel_;
+}
+
+int CommandInterpreter::shift(const Command&) {
+  if (batch_ && !batch_->arguments.empty()) batch_->arguments.erase(batch_->arguments.begin());
+  return errorlevel_;
+}
+
+int CommandInterpreter::call(const Command& c) {
+  std::string called, called_tail;
+  split(c.args, called, called_tail);
+  if (called.empty()) return errorlevel_;
+  return run_program(called, called_tail, true);
 }
 
 int CommandInterpreter::internal_if(std::string_view tail) {

@@ -57,6 +57,30 @@ private:
     bool chained = false;                // a batch file ran without CALL
   };
 
+  // An internal command's words: the tail after the command word (its
+  // leading blank kept) and the arguments (the tail without blanks and
+  // line ends around it).
+  struct Command {
+    std::string tail;
+    std::string args;
+  };
+  // The internal commands, found by their word in the table of run_line.
+  int remark(const Command& c);
+  int echo(const Command& c);
+  int set(const Command& c);
+  int change_directory(const Command& c);
+  int make_directory(const Command& c);
+  int remove_directory(const Command& c);
+  int erase(const Command& c);
+  int type(const Command& c);
+  int clear_screen(const Command& c);
+  int pause(const Command& c);
+  int leave(const Command& c);  // EXIT
+  int if_command(const Command& c);
+  int go_to(const Command& c);
+  int shift(const Command& c);
+  int call(const Command& c);
+
   int run_program(const std::string& name, const std::string& tail, bool called);
   int run_batch(const std::string& host_path, std::vector<std::string> arguments);
   bool load_batch(const std::string& host_path, Batch& batch);

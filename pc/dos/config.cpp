@@ -1,26 +1,17 @@
 #include "config.h"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "text.h"
+
 namespace pc {
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+using text::trimmed_line;
+using text::upper;
 
 // The line as a warning shows it: printable characters as they are, the
 // rest as \xNN, cut after 60 characters so that a binary file cannot flood
@@ -43,7 +34,7 @@ std::string shown(std::string_view line) {
 }
 
 std::optional<int> number(std::string_view s) {
-  s = trim(s);
+  s = trimmed_line(s);
   if (s.empty() || s.size() > 5) return std::nullopt;
   int v = 0;
   for (char c : s) {
@@ -68,7 +59,7 @@ bool number_pair(std::string_view s, int& first, int& second) {
 }
 
 std::optional<bool> on_off(std::string_view s) {
-  std::string v = upper(trim(s));
+  std::string v = upper(trimmed_line(s));
   if (v == "ON") return true;
   if (v == "OFF") return false;
   return std::nullopt;
@@ -82,7 +73,7 @@ public:
   void line(int number, std::string_view raw) {
     line_ = number;
     raw_ = raw;
-    std::string_view text = trim(raw);
+    std::string_view text = trimmed_line(raw);
     if (text.empty() || text.front() == ';') return;
     std::string first_word = upper(text.substr(0, text.find_first_of(" \t=")));
     if (first_word == "REM") return;
@@ -94,8 +85,8 @@ public:
       if (word == "ECHOCONFIG" || word == "NTCMDPROMPT" || word == "DOSONLY") return;
       return unknown();
     }
-    std::string key = upper(trim(text.substr(0, eq)));
-    std::string_view value = trim(text.substr(eq + 1));
+    std::string key = upper(trimmed_line(text.substr(0, eq)));
+    std::string_view value = trimmed_line(text.substr(eq + 1));
     for (char ch : key)
       if (ch < 'A' || ch > 'Z') return unknown();
     setting(key, value);
@@ -141,7 +132,7 @@ private:
       bool ok = !rest.empty();
       while (ok && !rest.empty()) {
         size_t comma = rest.find(',');
-        std::string word = upper(trim(rest.substr(0, comma)));
+        std::string word = upper(trimmed_line(rest.substr(0, comma)));
         if (word == "HIGH") high = true;
         else if (word == "LOW") high = false;
         else if (word == "UMB") umb = true;
@@ -158,7 +149,7 @@ private:
       std::optional<int> page = 0;
       if (comma != std::string_view::npos) {
         std::string_view rest = value.substr(comma + 1);
-        std::string_view cp = trim(rest.substr(0, rest.find(',')));
+        std::string_view cp = trimmed_line(rest.substr(0, rest.find(',')));
         if (!cp.empty()) page = number(cp);
       }
       if (!country || *country < 1 || *country > 999 || !page)
@@ -191,7 +182,7 @@ private:
   void missing(const std::string& key) {
     where() << key << "= names nothing; line ignored\n";
   }
-  void unknown() { where() << "unrecognized command \"" << shown(trim(raw_)) << "\" ignored\n"; }
+  void unknown() { where() << "unrecognized command \"" << shown(trimmed_line(raw_)) << "\" ignored\n"; }
   std::ostream& where() { return warnings_ << source_ << ", line " << line_ << ": "; }
 
   Config& c_;

@@ -7,7 +7,7 @@
 
 namespace pc {
 namespace {
-constexpr uint8_t kCtrlC = 0x03;
+constexpr uint8_t kCtrlC = 0x03, kCtrlZ = 0x1A;
 }
 
 Console::Console(Machine& machine) : machine_(machine) {}
@@ -27,7 +27,12 @@ void Console::run_break_handler() {
   break_handler_();
 }
 
+ConsoleStream* Console::stream() { return machine_.backend().console_stream(); }
+
 void Console::output(uint8_t ch) {
+  // On a stream the byte goes out as written; the page follows either way,
+  // so the cursor stands where the screen would have it.
+  if (ConsoleStream* s = stream()) s->write(ch, machine_.video.cursor_row());
   if (ch == '\t') {
     // The console device expands a tab to the next multiple of 8 columns.
     int spaces = 8 - machine_.video.cursor_column() % 8;
@@ -41,7 +46,23 @@ void Console::output(std::string_view text) {
   for (unsigned char c : text) output(c);
 }
 
+uint8_t Console::read_stream(ConsoleStream& s) {
+  int c = s.read();
+  if (c >= 0) {
+    ended_reads_ = 0;
+    return uint8_t(c);
+  }
+  // The end of the input reads as Ctrl-Z; a program that reads on is
+  // stopped as Ctrl-Break stops it, rather than waiting for ever.
+  if (++ended_reads_ > 1 && break_handler_) {
+    pending_scan_ = -1;
+    break_handler_();
+  }
+  return kCtrlZ;
+}
+
 uint8_t Console::read_raw() {
+  if (ConsoleStream* s = stream()) return read_stream(*s);
   if (pending_scan_ >= 0) {
     uint8_t scan = uint8_t(pending_scan_);
     pending_scan_ = -1;
@@ -77,6 +98,7 @@ uint8_t Console::read_char_echo() {
 }
 
 bool Console::input_ready() {
+  if (ConsoleStream* s = stream()) return s->ready();
   return pending_scan_ >= 0 || machine_.keyboard.available();
 }
 
@@ -92,8 +114,14 @@ void Console::echo(uint8_t ch) {
 std::string Console::read_line(size_t max_length) {
   std::string line;
   std::string shown;  // how many columns each character took on the screen
+  // Input from a stream is not echoed: it is not what the program wrote.
+  const bool echoing = stream() == nullptr;
   for (;;) {
     uint8_t ch = read_checked();
+    if (!echoing && ch == kCtrlZ && ended_reads_ > 0) {  // the input ended: what came is the line
+      output('\r');
+      return line;
+    }
     if (ch == 0) {  // extended keys do not edit the line
       read_raw();
       continue;
@@ -105,27 +133,31 @@ std::string Console::read_line(size_t max_length) {
       case 0x08:
       case 0x7F:
         if (!line.empty()) {
-          for (int i = 0; i < shown.back(); ++i) output("\b \b");
+          if (echoing)
+            for (int i = 0; i < shown.back(); ++i) output("\b \b");
           line.pop_back();
           shown.pop_back();
         }
         break;
       case 0x1B:  // Esc drops the line: a backslash, and a fresh line below
-        output("\\\r\n");
+        if (echoing) output("\\\r\n");
         line.clear();
         shown.clear();
         break;
       case 0x0A:  // Ctrl-Enter moves to a new screen line; nothing is stored
-        output("\r\n");
+        if (echoing) output("\r\n");
         break;
       default:
         if (line.size() >= max_length) {
           machine_.sound.beep();
           break;
         }
-        int before = machine_.video.cursor_column();
-        echo(ch);
-        int width = machine_.video.cursor_column() - before;
+        int width = 1;
+        if (echoing) {
+          int before = machine_.video.cursor_column();
+          echo(ch);
+          width = machine_.video.cursor_column() - before;
+        }
         line += char(ch);
         shown += char(std::clamp(width, 1, 8));
         break;
@@ -200,8 +232,11 @@ bool Console::int21(Regs& r) {
       r.set_al(input_ready() ? 0xFF : 0x00);
       return true;
     case 0x0C: {  // flush the type-ahead, then run function AL
-      machine_.keyboard.flush();
-      pending_scan_ = -1;
+      // (input from a stream is not type-ahead: it stays)
+      if (!stream()) {
+        machine_.keyboard.flush();
+        pending_scan_ = -1;
+      }
       uint8_t f = r.al();
       if (f == 0x01 || f == 0x06 || f == 0x07 || f == 0x08 || f == 0x0A) {
         r.set_ah(f);

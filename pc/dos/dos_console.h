@@ -10,6 +10,13 @@
 // routine set with set_break_handler(); it may throw to leave the program.
 // Without one, Ctrl-C is an ordinary character and the break flag stays
 // for the program to take.
+//
+// When the backend's console is a stream (Backend::console_stream), input
+// is read from it instead of the keyboard, without echo, and every output
+// byte is also handed to it as written (tabs unexpanded); the page follows
+// as on the screen. The line editing is the same; the end of the input
+// ends a line and reads as Ctrl-Z, and reading on after the end runs the
+// break handler (when there is one).
 #pragma once
 
 #include <cstddef>
@@ -18,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend.h"
 #include "regs.h"
 
 namespace pc {
@@ -44,6 +52,8 @@ public:
   void set_break_handler(std::function<void()> handler);
 
 private:
+  ConsoleStream* stream();
+  uint8_t read_stream(ConsoleStream& s);
   uint8_t read_raw();      // function 07h
   uint8_t read_checked();  // function 08h
   bool input_ready();
@@ -55,6 +65,7 @@ private:
   std::function<void()> break_handler_;
   std::string pending_;  // rest of a cooked line not yet delivered
   int pending_scan_ = -1;
+  int ended_reads_ = 0;  // reads of a stream's input since it ended
 };
 
 } // namespace pc

@@ -7,6 +7,7 @@
 
 #include "dos_disk_impl.h"
 #include "machine.h"
+#include "text.h"
 
 namespace pc {
 
@@ -21,9 +22,8 @@ Device device_of(std::string_view path) {
   if (cut != std::string_view::npos) path.remove_prefix(cut + 1);
   else if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
   size_t end = path.find_first_of(".:");
-  std::string base(path.substr(0, end));
+  std::string base = text::upper(path.substr(0, end));
   if (end != std::string_view::npos && path[end] == ':' && end + 1 != path.size()) return Device::kNone;
-  for (char& c : base) c = char(std::toupper(uint8_t(c)));
   if (base == "CON") return Device::kConsole;
   if (base == "NUL") return Device::kNull;
   if (base == "AUX" || base == "COM1") return Device::kAux;

@@ -5,11 +5,11 @@
 #include "dos_kernel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <cstring>
 
 #include "machine.h"
+#include "text.h"
 
 namespace pc {
 
@@ -62,9 +62,7 @@ std::string driver_base_name(std::string_view line) {
   size_t slash = word.find_last_of("\\/:");
   if (slash != std::string_view::npos) word.remove_prefix(slash + 1);
   word = word.substr(0, word.find('.'));
-  std::string out;
-  for (char c : word.substr(0, 8)) out.push_back(char(std::toupper(static_cast<unsigned char>(c))));
-  return out;
+  return text::upper(word.substr(0, 8));
 }
 
 } // namespace
@@ -251,8 +249,7 @@ void DosKernel::build_psp(uint16_t mcb_segment, uint16_t environment, uint16_t m
   const std::string& path = program_dos_path_;
   size_t slash = path.find_last_of("\\/:");
   std::string base = path.substr(slash == std::string::npos ? 0 : slash + 1);
-  base = base.substr(0, base.find('.'));
-  for (char& ch : base) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  base = text::upper(base.substr(0, base.find('.')));
   set_name(mcb.name, 8, base, '\0');
   put_mcb(mcb_segment, mcb);
 
@@ -314,6 +311,7 @@ void DosKernel::terminate(uint8_t return_code) {
   set_vector(0x22, p.int22);
   set_vector(0x23, p.int23);
   set_vector(0x24, p.int24);
+  machine_.backend().program_ended();
   throw ProgramExit{return_code};
 }
 

@@ -8,18 +8,13 @@
 #include "command_interpreter.h"
 #include "exec_host.h"
 #include "machine.h"
+#include "text.h"
 
 namespace pc {
 
 namespace {
 
 constexpr char kScreenMagic[4] = {'P', 'C', 'S', 'H'};
-
-std::string_view trim_blanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
 
 } // namespace
 
@@ -111,7 +106,7 @@ int Exec::start_program(const std::string& host_path, const std::vector<std::str
 }
 
 int Exec::run(std::string_view command_line) {
-  std::string line(trim_blanks(command_line));
+  std::string line(text::trimmed_line(command_line));
   interpreter_->reset();
   std::string comspec = machine_.dos.getenv("COMSPEC");
   if (!comspec.empty()) {
@@ -163,7 +158,7 @@ bool Exec::int21(Regs& r) {
     return true;
   }
   std::vector<std::string> arguments;
-  std::string_view argument = trim_blanks(tail);
+  std::string_view argument = text::trimmed_line(tail);
   if (!argument.empty()) arguments.emplace_back(argument);
   if (start_program(host, arguments) < 0) r.fail(5);
   else r.succeed();

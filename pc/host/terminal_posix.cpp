@@ -108,6 +108,7 @@ public:
   void resume(bool child_drew_page) override;
   bool hands_terminal_to_children() const override { return true; }
   Clock& clock() override { return clock_; }
+  void show_output() override { machine_->sync(0); }
 
 private:
   void enter_raw_mode();

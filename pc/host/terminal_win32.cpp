@@ -110,6 +110,9 @@ public:
   void resume(bool child_drew_page) override;
   bool hands_terminal_to_children() const override { return true; }
   Clock& clock() override { return clock_; }
+  // Keys arrive by themselves: what was typed while the program wrote is
+  // collected too, so a Ctrl-Break among it is seen.
+  void show_output() override { machine_->sync(0); }
 
 private:
   void leave();

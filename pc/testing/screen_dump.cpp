@@ -50,12 +50,19 @@ std::string attribute_dump(const Memory& memory) {
 std::string text_dump(const Machine& machine) { return text_dump(machine.memory); }
 std::string attribute_dump(const Machine& machine) { return attribute_dump(machine.memory); }
 
-std::string row_text(const Machine& machine, int row) {
+std::string full_dump(const Machine& machine) {
+  return text_dump(machine) + "--\n" + attribute_dump(machine);
+}
+
+std::string row_bytes(const Machine& machine, int row) {
+  const uint8_t* p = page(machine.memory) + row * Memory::kColumns * 2;
   std::string out;
-  const uint8_t* p = page(machine.memory);
-  std::string raw;
-  for (int column = 0; column < Memory::kColumns; ++column)
-    raw += char(p[(row * Memory::kColumns + column) * 2]);
+  for (int column = 0; column < Memory::kColumns; ++column) out += char(p[column * 2]);
+  return out;
+}
+
+std::string row_text(const Machine& machine, int row) {
+  std::string raw = row_bytes(machine, row);
   while (!raw.empty() && (raw.back() == ' ' || raw.back() == 0)) raw.pop_back();
   return cp437::to_utf8(raw);
 }

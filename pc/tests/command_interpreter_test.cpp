@@ -85,6 +85,46 @@ TEST_F(InterpreterTest, InternalCommands) {
   EXPECT_EQ(dir, "E:\\");
 }
 
+// Each word of the internal commands, in any case, is the command itself:
+// a batch file of the same name beside it is not run.
+TEST_F(InterpreterTest, EveryInternalWordBeatsAProgramOfItsName) {
+  struct Case { const char* line; const char* screen; };
+  const Case cases[] = {
+      {"rem A", ""},
+      {"echo A", "A\n"},
+      {"set A=1", ""},
+      {"cd", "E:\\\n"},
+      {"chdir", "E:\\\n"},
+      {"md M1", ""},
+      {"mkdir M2", ""},
+      {"rd M1", ""},
+      {"rmdir M2", ""},
+      {"del NONE.X", "File not found\n"},
+      {"erase NONE.X", "File not found\n"},
+      {"type NONE.X", "File not found - NONE.X\n"},
+      {"cls", ""},
+      {"pause", "Press any key to continue . . .\n"},
+      {"exit", ""},
+      {"if A==B echo A", ""},
+      {"goto A", ""},
+      {"shift", ""},
+      {"call", ""},
+  };
+  for (const Case& c : cases) {
+    std::string word, tail;
+    CommandInterpreter::split(c.line, word, tail);
+    folder.write(word + ".BAT", "@echo ran the batch file\r\n");
+    machine->video.clear(0x07);
+    machine->video.set_cursor(0, 0);
+    if (word == "pause") HeadlessBackend::of(*machine).type("x");
+    run(c.line);
+    EXPECT_EQ(screen(), c.screen) << c.line;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "M1"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "M2"));
+  EXPECT_EQ(machine->exec.interpreter().getenv("A"), "1");
+}
+
 TEST_F(InterpreterTest, EchoOnShowsEachLineAfterThePrompt) {
   folder.write("SHOW.BAT", "echo shown\r\n@echo quiet\r\necho off\r\necho after\r\n");
   run("show");

@@ -23,11 +23,17 @@ TEST(Sound, TonesLastTheirTimeOnTheClockAndAreRecorded) {
   EXPECT_GE(b.presents(), 5);  // the screen was brought up to date before each
 }
 
+// The PC's bell: timer 2 divides its 1,193,182 Hz clock by 533h, which
+// gives 896 Hz, for 4 timer ticks (about 0.22 s).
 TEST(Sound, BeepIsTheBellTone) {
   Machine m{MachineOptions{}};
+  HeadlessBackend& b = HeadlessBackend::of(m);
+  int64_t start = b.virtual_clock().now_us();
   m.sound.beep();
-  ASSERT_EQ(HeadlessBackend::of(m).tones().size(), 1u);
-  EXPECT_EQ(HeadlessBackend::of(m).tones()[0], (HeadlessBackend::Tone{Sound::kBellHz, Sound::kBellTicks}));
+  ASSERT_EQ(b.tones().size(), 1u);
+  EXPECT_EQ(b.tones()[0].hz, 896u);
+  EXPECT_EQ(b.tones()[0].ticks, 4.0);
+  EXPECT_NEAR(double(b.virtual_clock().now_us() - start), 219702.0, 5.0);
 }
 
 } // namespace

@@ -1,129 +1,33 @@
 // The terminal backend in a real terminal: pcdemo runs in a tmux pane of a
-// private tmux server; keys go in through tmux and the screen comes back
-// through capture-pane.
+// private tmux server (pc/testing's driver); keys go in through tmux and the
+// screen comes back through capture-pane.
 #include "terminal.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-extern char** environ;
+#include "tmux_session.h"
 
 namespace {
 
-// Runs a program (no shell) and returns its standard output; exit status
-// in *status. The output goes through a file, not a pipe: the tmux server
-// that a client starts keeps the client's descriptors open.
-std::string run(const std::vector<std::string>& args, int* status = nullptr) {
-  char path[] = "/tmp/kit-pc-tmux-XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) return "";
-  unlink(path);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fd, 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int st = -1;
-  if (rc == 0) waitpid(pid, &st, 0);
-  if (status) *status = rc == 0 && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::string text;
-  char buf[4096];
-  ssize_t n;
-  lseek(fd, 0, SEEK_SET);
-  while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
-  close(fd);
-  return text;
+using pc::tmux::line_of;
+
+// pcdemo's pane stays once it ends, so that its end can be seen.
+pc::tmux::Session::Start demo_terminal(int columns, int rows) {
+  pc::tmux::Session::Start how;
+  how.columns = columns;
+  how.rows = rows;
+  how.keep_pane = true;
+  return how;
 }
-
-bool have_tmux() {
-  int status = -1;
-  run({"tmux", "-V"}, &status);
-  return status == 0;
-}
-
-std::string line_of(const std::string& text, int n) {
-  size_t start = 0;
-  for (int i = 0; i < n; ++i) {
-    start = text.find('\n', start);
-    if (start == std::string::npos) return "";
-    ++start;
-  }
-  return text.substr(start, text.find('\n', start) - start);
-}
-
-// A private tmux server with one session.
-class Tmux {
-public:
-  Tmux() {
-    static int count = 0;
-    socket_ = "kit-pc-" + std::to_string(getpid()) + "-" + std::to_string(++count);
-  }
-  ~Tmux() { tmux({"kill-server"}); }
-
-  std::string tmux(std::vector<std::string> args, int* status = nullptr) {
-    args.insert(args.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
-    return run(args, status);
-  }
-  bool start(const std::string& program, int columns, int rows) {
-    int status = -1;
-    tmux({"new-session", "-d", "-s", "t", "-x", std::to_string(columns), "-y",
-          std::to_string(rows), program}, &status);
-    tmux({"set-option", "-t", "t", "remain-on-exit", "on"});
-    return status == 0;
-  }
-  void send(const std::string& key) { tmux({"send-keys", "-t", "t", key}); }
-  std::string screen() { return tmux({"capture-pane", "-p", "-t", "t"}); }
-  std::string screen_with_colours() { return tmux({"capture-pane", "-p", "-e", "-t", "t"}); }
-  std::string format(const std::string& f) {
-    std::string s = tmux({"display-message", "-p", "-t", "t", f});
-    while (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
-  }
-  // Waits (up to 10 s) until the screen satisfies the condition.
-  bool wait_for(const std::function<bool(const std::string&)>& ok, std::string* last = nullptr) {
-    std::string s;
-    for (int i = 0; i < 200; ++i) {
-      s = screen();
-      if (ok(s)) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (last) *last = s;
-    return ok(s);
-  }
-  bool wait_for_text(const std::string& text, std::string* last = nullptr) {
-    return wait_for([&](const std::string& s) { return s.find(text) != std::string::npos; }, last);
-  }
-  bool wait_until_dead() {
-    for (int i = 0; i < 200; ++i) {
-      if (format("#{pane_dead}") == "1") return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
-private:
-  std::string socket_;
-};
 
 const std::string kDemo = std::string(KIT_BINARY_DIR) + "/pc/pcdemo";
 const char* kTitle = "pcdemo: code page 437, colours and keys";
@@ -131,14 +35,14 @@ const char* kTitle = "pcdemo: code page 437, colours and keys";
 class TerminalInTmux : public testing::Test {
 protected:
   void SetUp() override {
-    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    if (!pc::tmux::available()) GTEST_SKIP() << "tmux is not installed";
     ASSERT_EQ(access(kDemo.c_str(), X_OK), 0) << kDemo << " is not built";
   }
-  Tmux tmux;
+  pc::tmux::Session tmux{"kit-pc"};
 };
 
 TEST_F(TerminalInTmux, KeysBecomeTheirDosKeys) {
-  ASSERT_TRUE(tmux.start(kDemo, 100, 30));
+  ASSERT_TRUE(tmux.start(kDemo, demo_terminal(100, 30)));
   std::string screen;
   ASSERT_TRUE(tmux.wait_for_text(kTitle, &screen)) << screen;
   struct Case { const char* tmux_key; const char* name; const char* dos_key; };
@@ -167,11 +71,11 @@ TEST_F(TerminalInTmux, KeysBecomeTheirDosKeys) {
   EXPECT_NE(line_of(screen, 22).find("Ins"), std::string::npos) << line_of(screen, 22);
   // Esc leaves (its exit status is checked where the pane's shell reports it).
   tmux.send("Escape");
-  EXPECT_TRUE(tmux.wait_until_dead());
+  EXPECT_TRUE(tmux.wait_for_end());
 }
 
 TEST_F(TerminalInTmux, BoxCharactersAndColoursComeOutRight) {
-  ASSERT_TRUE(tmux.start(kDemo, 100, 30));
+  ASSERT_TRUE(tmux.start(kDemo, demo_terminal(100, 30)));
   std::string screen;
   ASSERT_TRUE(tmux.wait_for_text(kTitle, &screen)) << screen;
   EXPECT_EQ(line_of(screen, 2).rfind(" ╔═ Code page 437 ═══", 0), 0u) << line_of(screen, 2);
@@ -205,7 +109,7 @@ TEST_F(TerminalInTmux, BoxCharactersAndColoursComeOutRight) {
 }
 
 TEST_F(TerminalInTmux, SmallTerminalGetsAMessageUntilItGrows) {
-  ASSERT_TRUE(tmux.start(kDemo, 60, 20));
+  ASSERT_TRUE(tmux.start(kDemo, demo_terminal(60, 20)));
   std::string screen;
   EXPECT_TRUE(tmux.wait_for_text("Terminal too small: 80 x 25 needed, 60 x 20 here", &screen))
       << screen;
@@ -222,8 +126,9 @@ TEST_F(TerminalInTmux, SmallTerminalGetsAMessageUntilItGrows) {
 TEST_F(TerminalInTmux, TerminalIsRestoredOnExitAndOnSigterm) {
   for (bool by_signal : {false, true}) {
     const char* how = by_signal ? "SIGTERM" : "Esc";
-    Tmux t;
-    ASSERT_TRUE(t.start("'" + kDemo + "'; echo \"pcdemo ended $?\"; stty; sleep 60", 100, 30));
+    pc::tmux::Session t{"kit-pc"};
+    ASSERT_TRUE(t.start("'" + kDemo + "'; echo \"pcdemo ended $?\"; stty; sleep 60",
+                        demo_terminal(100, 30)));
     std::string screen;
     ASSERT_TRUE(t.wait_for_text(kTitle, &screen)) << screen;
     EXPECT_EQ(t.format("#{alternate_on}"), "1");
@@ -250,12 +155,15 @@ TEST_F(TerminalInTmux, TerminalIsRestoredOnExitAndOnSigterm) {
 // A child started on the terminal writes over the page the program left,
 // at its cursor, and what it wrote stays until the program writes there.
 TEST_F(TerminalInTmux, AChildWritesOverThePageAndItsOutputStays) {
-  char folder[] = "/tmp/kit-pc-lend-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string child = std::string(folder) + "/CHILD.EXE";
-  std::filesystem::copy_file(PC_TEST_CHILD, child);
-  Tmux t;
-  ASSERT_TRUE(t.start("cd '" + std::string(folder) + "' && ./CHILD.EXE lend", 100, 30));
+  const std::filesystem::path folder = std::filesystem::path(KIT_BINARY_DIR) / "pc" / "tests" /
+                                       ("lend-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(PC_TEST_CHILD, folder / "CHILD.EXE");
+  pc::tmux::Session t{"kit-pc"};
+  pc::tmux::Session::Start how = demo_terminal(100, 30);
+  how.folder = folder.string();
+  ASSERT_TRUE(t.start("./CHILD.EXE lend", how));
   std::string screen;
   ASSERT_TRUE(t.wait_for_text("BACK", &screen)) << screen;
   std::istringstream rows(screen);
@@ -268,7 +176,7 @@ TEST_F(TerminalInTmux, AChildWritesOverThePageAndItsOutputStays) {
   EXPECT_EQ(row[19].rfind("BACK", 0), 0u) << screen;
   EXPECT_EQ(t.format("#{alternate_on}"), "1");
   t.send("x");
-  EXPECT_TRUE(t.wait_until_dead());
+  EXPECT_TRUE(t.wait_for_end());
   std::filesystem::remove_all(folder);
 }
 

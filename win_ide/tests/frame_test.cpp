@@ -50,7 +50,9 @@ TEST_F(Frame, ToolbarHoldsThe21ButtonsInOrder) {
     TBBUTTON button = {};
     ASSERT_TRUE(SendMessageA(app.toolbar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&button)));
     EXPECT_EQ(button.idCommand, commands[i]) << "position " << i;
-    if (commands[i]) EXPECT_EQ(button.iBitmap, images[i]) << "position " << i;
+    if (commands[i]) {
+      EXPECT_EQ(button.iBitmap, images[i]) << "position " << i;
+    }
     EXPECT_EQ((button.fsStyle & TBSTYLE_SEP) != 0, commands[i] == 0) << "position " << i;
   }
 }

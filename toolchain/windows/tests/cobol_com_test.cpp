@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend_stream.h"
 #include "host.h"
 #include "host_machine.h"
 #include "machine.h"
@@ -98,10 +99,10 @@ TEST_F(WindowsCobolCom, TheExampleCompilesAndItsObjectRuns) {
   std::string error;
   auto parsed = toolchain::ObjectFile::parse(std::vector<uint8_t>(object.begin(), object.end()), &error);
   ASSERT_TRUE(parsed) << error;
-  pc::Machine machine(pc::MachineOptions{});
   std::ostringstream out;
   std::istringstream in;
-  toolchain::MachinePort port(machine, out, in);
+  pc::Machine machine(pc::MachineOptions{}, std::make_unique<pc::StreamBackend>(out, in));
+  toolchain::MachinePort port(machine);
   toolchain::Host host(port);
   ASSERT_EQ(host.load({{"HELLO", std::move(*parsed)}}), "");
   int status = -1;

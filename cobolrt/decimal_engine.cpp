@@ -1,0 +1,226 @@
+#include "decimal_engine.h"
+
+#include <cassert>
+
+namespace cobolrt::decimal {
+
+namespace {
+void trim(Number& n) {
+  while (n.size > 0 && n.limb[n.size - 1] == 0) --n.size;
+}
+}  // namespace
+
+bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& out) {
+  assert(count + zeros <= kOperandLimbs * kDigitsPerLimb);
+  unsigned bad = 0;
+  for (unsigned i = 0; i < count; ++i) bad |= unsigned(uint8_t(text[i] - '0') > 9);
+  if (bad) return false;
+  // Whole limbs of shift zeros at the bottom, then the digits grouped in
+  // fours from the right, the rest of the zeros as a factor.
+  const unsigned zero_limbs = zeros / kDigitsPerLimb;
+  static constexpr uint32_t kPower[] = {1, 10, 100, 1000};
+  const uint32_t scale = kPower[zeros % kDigitsPerLimb];
+  unsigned k = 0;
+  for (; k < zero_limbs; ++k) out.limb[k] = 0;
+  uint32_t carry = 0;
+  for (unsigned end = count; end > 0;) {
+    const unsigned begin = end >= kDigitsPerLimb ? end - kDigitsPerLimb : 0;
+    uint32_t v = 0;
+    for (unsigned i = begin; i < end; ++i) v = v * 10 + uint32_t(text[i] - '0');
+    v = v * scale + carry;
+    out.limb[k++] = v % kBase;
+    carry = v / kBase;
+    end = begin;
+  }
+  if (carry) out.limb[k++] = carry;
+  out.size = k;
+  trim(out);
+  return true;
+}
+
+int compare(const Number& a, const Number& b) {
+  if (a.size != b.size) return a.size < b.size ? -1 : 1;
+  for (unsigned i = a.size; i-- > 0;)
+    if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
+  return 0;
+}
+
+void add(const Number& a, const Number& b, Number& out) {
+  const Number& longer = a.size >= b.size ? a : b;
+  const Number& shorter = a.size >= b.size ? b : a;
+  const unsigned n = longer.size, m = shorter.size;
+  uint32_t carry = 0;
+  unsigned i = 0;
+  for (; i < m; ++i) {
+    const uint32_t s = longer.limb[i] + shorter.limb[i] + carry;
+    carry = s >= kBase;
+    out.limb[i] = carry ? s - kBase : s;
+  }
+  for (; i < n; ++i) {
+    const uint32_t s = longer.limb[i] + carry;
+    carry = s >= kBase;
+    out.limb[i] = carry ? s - kBase : s;
+  }
+  // A carry out of the leading limb becomes a new leading limb of 1.
+  if (carry) out.limb[i++] = 1;
+  out.size = i;
+}
+
+void subtract(const Number& a, const Number& b, Number& out) {
+  assert(compare(a, b) >= 0);
+  uint32_t borrow = 0;
+  unsigned i = 0;
+  for (; i < b.size; ++i) {
+    const uint32_t take = b.limb[i] + borrow;
+    borrow = a.limb[i] < take;
+    out.limb[i] = a.limb[i] + (borrow ? kBase : 0) - take;
+  }
+  for (; i < a.size; ++i) {
+    const uint32_t take = borrow;
+    borrow = a.limb[i] < take;
+    out.limb[i] = a.limb[i] + (borrow ? kBase : 0) - take;
+    if (!borrow) {
+      for (++i; i < a.size; ++i) out.limb[i] = a.limb[i];
+      break;
+    }
+  }
+  out.size = a.size;
+  trim(out);
+}
+
+void add_signed(const Number& a, bool a_negative, const Number& b, bool b_negative, Number& out,
+                bool& out_negative) {
+  if (a_negative == b_negative) {
+    add(a, b, out);
+    out_negative = a_negative;
+  } else if (compare(a, b) >= 0) {
+    // |A| - |B| with A's sign; when that would borrow, |B| - |A| with B's.
+    subtract(a, b, out);
+    out_negative = a_negative;
+  } else {
+    subtract(b, a, out);
+    out_negative = b_negative;
+  }
+}
+
+void multiply(const Number& a, const Number& b, Number& out) {
+  assert(&out != &a && &out != &b && a.size + b.size <= kMaxLimbs);
+  if (a.zero() || b.zero()) {
+    out.size = 0;
+    return;
+  }
+  const unsigned n = a.size + b.size;
+  for (unsigned i = 0; i < n; ++i) out.limb[i] = 0;
+  // One limb of b at a time from the right; each partial product limb is
+  // below 10000 * 10000 + 2 * 10000, well inside 32 bits.
+  for (unsigned j = 0; j < b.size; ++j) {
+    const uint32_t bj = b.limb[j];
+    if (bj == 0) continue;
+    uint32_t carry = 0;
+    for (unsigned i = 0; i < a.size; ++i) {
+      const uint32_t t = a.limb[i] * bj + out.limb[i + j] + carry;
+      out.limb[i + j] = t % kBase;
+      carry = t / kBase;
+    }
+    out.limb[j + a.size] = carry;
+  }
+  out.size = n;
+  trim(out);
+}
+
+namespace {
+// quotient := a / d for one limb d; the remainder is dropped.
+void divide_by_limb(const Number& a, uint32_t d, Number& quotient) {
+  uint32_t r = 0;
+  for (unsigned i = a.size; i-- > 0;) {
+    const uint32_t t = r * kBase + a.limb[i];
+    quotient.limb[i] = t / d;
+    r = t % d;
+  }
+  quotient.size = a.size;
+  trim(quotient);
+}
+
+// u[0..n) *= f, returning the limb carried out.
+uint32_t scale_limbs(uint32_t* u, unsigned n, uint32_t f) {
+  uint32_t carry = 0;
+  for (unsigned i = 0; i < n; ++i) {
+    const uint32_t t = u[i] * f + carry;
+    u[i] = t % kBase;
+    carry = t / kBase;
+  }
+  return carry;
+}
+}  // namespace
+
+bool divide(const Number& a, const Number& b, Number& quotient) {
+  assert(&quotient != &a && &quotient != &b);
+  if (b.zero()) {
+    quotient.size = 0;
+    return false;
+  }
+  if (compare(a, b) < 0) {
+    quotient.size = 0;
+    return true;
+  }
+  if (b.size == 1) {
+    divide_by_limb(a, b.limb[0], quotient);
+    return true;
+  }
+  const unsigned n = b.size, m = a.size - b.size;
+  uint32_t u[kMaxLimbs + 1], v[kMaxLimbs];
+  for (unsigned i = 0; i < a.size; ++i) u[i] = a.limb[i];
+  for (unsigned i = 0; i < n; ++i) v[i] = b.limb[i];
+  // D1: normalise, so that the divisor's leading limb is at least 5000.
+  const uint32_t f = kBase / (v[n - 1] + 1);
+  u[a.size] = 0;
+  if (f > 1) {
+    u[a.size] = scale_limbs(u, a.size, f);
+    scale_limbs(v, n, f);
+  }
+  const uint32_t v1 = v[n - 1], v2 = v[n - 2];
+  // D2: quotient limbs from the top, j = m down to 0.
+  for (unsigned j = m + 1; j-- > 0;) {
+    // D3: estimate qhat from the top two dividend limbs and the divisor's
+    // leading limb; lower it while the second divisor limb shows it too big.
+    const uint32_t top = u[j + n] * kBase + u[j + n - 1];
+    uint32_t qhat = top / v1, rhat = top % v1;
+    while (qhat >= kBase || qhat * v2 > rhat * kBase + u[j + n - 2]) {
+      --qhat;
+      rhat += v1;
+      if (rhat >= kBase) break;
+    }
+    // D4: multiply and subtract qhat * v from u[j .. j + n].
+    int32_t borrow = 0;
+    uint32_t carry = 0;
+    for (unsigned i = 0; i < n; ++i) {
+      const uint32_t p = qhat * v[i] + carry;
+      carry = p / kBase;
+      int32_t t = int32_t(u[i + j]) - int32_t(p % kBase) - borrow;
+      borrow = t < 0;
+      u[i + j] = uint32_t(t + (borrow ? int32_t(kBase) : 0));
+    }
+    int32_t t = int32_t(u[j + n]) - int32_t(carry) - borrow;
+    borrow = t < 0;
+    u[j + n] = uint32_t(t + (borrow ? int32_t(kBase) : 0));
+    // D5, D6: a negative partial remainder means qhat was one too big; add back.
+    if (borrow) {
+      --qhat;
+      uint32_t c = 0;
+      for (unsigned i = 0; i < n; ++i) {
+        const uint32_t s = u[i + j] + v[i] + c;
+        c = s >= kBase;
+        u[i + j] = c ? s - kBase : s;
+      }
+      u[j + n] = (u[j + n] + c) % kBase;
+    }
+    quotient.limb[j] = qhat;
+    // D7: loop on j.
+  }
+  // D8: the remainder (u / f) is not wanted.
+  quotient.size = m + 1;
+  trim(quotient);
+  return true;
+}
+
+}  // namespace cobolrt::decimal
