@@ -1,9 +1,21 @@
+# The tests and their helpers are built unless KIT_TESTS is OFF: ./run turns
+# them off on a machine without GoogleTest, since running needs none of it.
+# Every folder adds its tests/ (and any other test target) inside
+# if(KIT_TESTS).
+option(KIT_TESTS "Build the tests (needs GoogleTest)" ON)
+
 # GoogleTest for both builds. The native build uses the installed libraries;
 # the Windows build compiles GoogleTest from the Debian source package with
 # the cross compiler, since no prebuilt mingw GoogleTest exists.
 set(GOOGLETEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH
     "GoogleTest sources (Debian package googletest)")
 
+if(NOT WIN32)
+  find_package(benchmark QUIET)
+endif()
+if(NOT KIT_TESTS)
+  return()
+endif()
 if(WIN32)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -12,7 +24,6 @@ if(WIN32)
   # GoogleTest's own CMake file defines the GTest:: aliases.
 else()
   find_package(GTest REQUIRED)
-  find_package(benchmark QUIET)
 endif()
 include(GoogleTest)
 

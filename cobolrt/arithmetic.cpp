@@ -24,6 +24,7 @@
 // operations store into C when word 3 is there, otherwise into A.
 #include "data_access.h"
 #include "decimal_engine.h"
+#include "numeric_decode.h"
 
 namespace cobolrt {
 
@@ -66,7 +67,7 @@ void store_item(Runtime& rt, const Item& item, bool rounded, Source& source, uin
   rule.shift = item.shift;
   rule.shift_inserts = item.shift_inserts;
   rule.rounded = rounded;
-  uint8_t text[32];
+  uint8_t text[decimal::kStoreRoom];
   const bool size_error = decimal::store(source, rule, text);
   if (item.signed_item) text[item.digits] = sign;
   write_data(rt, item.address, text, item.digits + (item.signed_item ? 1 : 0));
@@ -94,8 +95,7 @@ unsigned operation(Runtime& rt) {
   if (op == kMove) {
     // The digit source is A itself: after A's shift zeros, or past A's
     // rightmost shift digits.
-    for (unsigned i = 0; i < a.digits; ++i)
-      if (uint8_t(at.text[i] - '0') > 9) rt.error(kNonNumeric);
+    if (!all_digits(at.text, a.digits)) rt.error(kNonNumeric);
     decimal::TextDigits source(at.text, a.digits, a.shift_inserts ? a.shift : 0);
     if (!a.shift_inserts) source.skip(a.shift);
     store_item(rt, b, (w2 & 0x1000) != 0, source, at.negative ? '-' : '+');

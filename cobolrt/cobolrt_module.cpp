@@ -24,6 +24,10 @@ Runtime::Runtime(pc::Memory& memory, DosPort& dos) : memory_(memory), dos_(dos) 
 void Runtime::place(uint16_t data_segment, uint16_t past_module) {
   using namespace layout;
   ds_ = data_segment;
+  const uint32_t window = uint32_t(data_segment) << 4, window_end = window + 0x10001;
+  const bool clear_of_text = window_end <= pc::Memory::kVideoBase ||
+                             window >= pc::Memory::kVideoBase + pc::Memory::kVideoBytes;
+  data_ = window_end <= pc::Memory::kSize && clear_of_text ? memory_.data() + window : nullptr;
   code_ = uint16_t(data_segment + kModuleDataEnd / 16);
   memory_.fill(ds_, 0, 0, kModuleDataEnd);
   set_d16(kCodeParagraph, code_);
@@ -62,7 +66,10 @@ void Runtime::place(uint16_t data_segment, uint16_t past_module) {
 }
 
 void Runtime::bind_native(uint16_t segment, uint16_t offset, Native routine) {
-  natives_[pc::Memory::linear(segment, offset)] = std::move(routine);
+  std::unique_ptr<Native>& slot = natives_[pc::Memory::linear(segment, offset)];
+  if (slot) retired_.push_back(std::move(slot));
+  slot = std::make_unique<Native>(std::move(routine));
+  ++bindings_;
 }
 
 FarPointer Runtime::add_native(Native routine) {
@@ -80,9 +87,7 @@ void Runtime::set_hook(unsigned k, FarPointer target) {
 void Runtime::far_call(uint16_t segment, uint16_t offset, pc::Regs& r) {
   auto it = natives_.find(pc::Memory::linear(segment, offset));
   if (it != natives_.end()) {
-    // Copy: the routine may rebind natives (a loader placing a program).
-    Native routine = it->second;
-    routine(r);
+    (*it->second)(r);
     return;
   }
   if (enter_through_stub(segment, offset, r)) return;
@@ -112,7 +117,20 @@ void Runtime::call_hook(unsigned k, pc::Regs& r) {
   uint16_t e = layout::hook_entry(k);
   r.ds = ds_;
   r.es = cs;
-  far_call(d16(uint16_t(e + 2)), d16(e), r);
+  const uint16_t segment = d16(uint16_t(e + 2)), offset = d16(e);
+  // Hooks are called often (the line hook at every line): the routine a
+  // hook led to is kept until the hook table entry or any binding changes.
+  CachedHook& cached = hook_cache_[k % layout::kHookCount];
+  const uint32_t linear = pc::Memory::linear(segment, offset);
+  if (cached.linear != linear || cached.bindings != bindings_) {
+    auto it = natives_.find(linear);
+    cached = {linear, bindings_, it != natives_.end() ? it->second.get() : nullptr};
+  }
+  if (cached.routine) {
+    (*cached.routine)(r);
+    return;
+  }
+  far_call(segment, offset, r);
 }
 
 void Runtime::service(unsigned k, pc::Regs& r) {

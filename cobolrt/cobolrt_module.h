@@ -13,9 +13,13 @@
 // the emulated memory at SS:SP, so that what a callee removes is visible.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "data_layout.h"
 #include "instruction_format.h"
@@ -82,12 +86,39 @@ public:
   uint16_t pop() { uint16_t v = memory_.read16(ss, sp); sp = uint16_t(sp + 2); return v; }
 
   // ---- data space (offsets in the data segment) ---------------------------
-  uint8_t d8(uint16_t a) const { return memory_.read8(ds_, a); }
-  void set_d8(uint16_t a, uint8_t v) { memory_.write8(ds_, a, v); }
-  uint16_t d16(uint16_t a) const { return memory_.read16(ds_, a); }  // little-endian
-  void set_d16(uint16_t a, uint16_t v) { memory_.write16(ds_, a, v); }
-  uint16_t dbe(uint16_t a) const { return uint16_t(d8(a) << 8 | d8(uint16_t(a + 1))); }
-  void set_dbe(uint16_t a, uint16_t v) { set_d8(a, uint8_t(v >> 8)); set_d8(uint16_t(a + 1), uint8_t(v)); }
+  // Where the data window (and the byte after it, which a word at 0xFFFF
+  // reaches) lies inside memory and clear of the text page, as the host
+  // places it, the accessors index it directly: a 16-bit offset cannot
+  // leave it. Otherwise they go through the memory's wrapping accessors.
+  uint8_t d8(uint16_t a) const { return data_ ? data_[a] : memory_.read8(ds_, a); }
+  void set_d8(uint16_t a, uint8_t v) {
+    if (data_) data_[a] = v;
+    else memory_.write8(ds_, a, v);
+  }
+  uint16_t d16(uint16_t a) const {  // little-endian, as the host stores it
+    static_assert(std::endian::native == std::endian::little);
+    if (!data_) return memory_.read16(ds_, a);
+    uint16_t v;
+    std::memcpy(&v, data_ + a, 2);
+    return v;
+  }
+  void set_d16(uint16_t a, uint16_t v) {
+    if (data_) std::memcpy(data_ + a, &v, 2);
+    else memory_.write16(ds_, a, v);
+  }
+  // Big-endian words; the second byte of one at 0xFFFF is at offset 0.
+  uint16_t dbe(uint16_t a) const {
+    if (data_ && a != 0xFFFF) return __builtin_bswap16(d16(a));
+    return uint16_t(d8(a) << 8 | d8(uint16_t(a + 1)));
+  }
+  void set_dbe(uint16_t a, uint16_t v) {
+    if (data_ && a != 0xFFFF) {
+      set_d16(a, __builtin_bswap16(v));
+      return;
+    }
+    set_d8(a, uint8_t(v >> 8));
+    set_d8(uint16_t(a + 1), uint8_t(v));
+  }
   uint16_t control_block() const { return d16(layout::kControlBlock); }
   uint16_t base_slot(unsigned n) const { return d16(uint16_t(control_block() + 2 * n)); }
   void set_base_slot(unsigned n, uint16_t v) { set_d16(uint16_t(control_block() + 2 * n), v); }
@@ -98,10 +129,27 @@ public:
   uint16_t cs = 0;  // executing code segment
   uint16_t ip = 0;  // code pointer
   uint16_t code_be(uint16_t seg, uint16_t off) const {
-    return uint16_t(memory_.read8(seg, off) << 8 | memory_.read8(seg, uint16_t(off + 1)));
+    const uint8_t* m = memory_.data();
+    const uint32_t a = pc::Memory::linear(seg, off);
+    if (off != 0xFFFF && a != pc::Memory::kSize - 1) [[likely]] {
+      uint16_t w;
+      std::memcpy(&w, m + a, 2);
+      return __builtin_bswap16(w);
+    }
+    return uint16_t(m[a] << 8 | m[pc::Memory::linear(seg, uint16_t(off + 1))]);
+  }
+  // A little-endian code word (address words), as memory's read16 reads it.
+  uint16_t code_le(uint16_t seg, uint16_t off) const {
+    const uint32_t a = pc::Memory::linear(seg, off);
+    if (a != pc::Memory::kSize - 1) [[likely]] {
+      uint16_t w;
+      std::memcpy(&w, memory_.data() + a, 2);
+      return w;
+    }
+    return memory_.read16(seg, off);
   }
   uint16_t fetch_word() { uint16_t w = code_be(cs, ip); ip = uint16_t(ip + 2); return w; }
-  uint16_t fetch_address() { uint16_t w = memory_.read16(cs, ip); ip = uint16_t(ip + 2); return w; }
+  uint16_t fetch_address() { uint16_t w = code_le(cs, ip); ip = uint16_t(ip + 2); return w; }
   pc::Memory& memory() { return memory_; }
   DosPort& dos() { return dos_; }
 
@@ -110,7 +158,17 @@ public:
   // interpretation reaches the nested-return form.
   void interpret();
   // The data-space address a data reference names (error 2 for an empty slot).
-  uint16_t resolve(uint16_t reference);
+  // The common case inline: a base slot that holds an address.
+  uint16_t resolve(uint16_t reference) {
+    const unsigned slot = reference >> 12;
+    if (slot != 0 || (reference & 1) == 0) [[likely]] {
+      const uint16_t base = base_slot(slot);
+      if (base != 0) [[likely]] return uint16_t(base + (reference & 0x0FFF));
+    }
+    return resolve_chain(reference);
+  }
+  // The rest: indirect references through integer cells, and empty slots.
+  uint16_t resolve_chain(uint16_t reference);
   uint16_t fetch_reference() { return resolve(fetch_word()); }
   uint16_t integer_cell_address(uint16_t k) { return uint16_t(pcb_word(layout::kIntegerTable) + 2 * k); }
   uint16_t label_entry_address(uint16_t m) { return uint16_t(pcb_word(layout::kLabelTable) + 4 * m + 2); }
@@ -149,7 +207,7 @@ public:
 
   // ---- console (console_screen.cpp, console_display.cpp, console_accept.cpp,
   // field_editor.cpp) ---------------------------------------------------------
-  // Services 32-34, 49-51 and 57-68; false for any other k.
+  // Services 32-34, 48-51 and 57-68; false for any other k.
   bool console_service(unsigned k, pc::Regs& r);
   void init_console_tables();               // the key lists as the image holds them
   void init_video();                        // service 68
@@ -175,6 +233,7 @@ public:
   // column given, column variable) and the position word.
   uint16_t field_position(unsigned flags, uint16_t position);
   void display(uint16_t word);                     // opcode 13
+  void print_line(uint16_t text, unsigned length, uint8_t advancing);  // service 48
   void accept(uint16_t word);                      // opcode 9, service 49
   void accept_from(unsigned form);                 // control sub-operation 18
   void switch_settings(uint16_t identification);   // entry step: the switch prompt
@@ -197,9 +256,21 @@ private:
   pc::Memory& memory_;
   DosPort& dos_;
   uint16_t ds_ = 0, code_ = 0;
+  uint8_t* data_ = nullptr;  // the data window when it can be indexed directly (above)
   uint16_t native_segment_ = 0xF800;
   uint16_t next_native_ = 0;
-  std::unordered_map<uint32_t, Native> natives_;
+  // A routine rebound while it runs (a loader placing a program) stays
+  // alive in retired_ until the module goes, so calls go through plain
+  // pointers without copying the routine.
+  std::unordered_map<uint32_t, std::unique_ptr<Native>> natives_;
+  std::vector<std::unique_ptr<Native>> retired_;
+  uint32_t bindings_ = 0;  // counts bind_native calls; a change empties the hook cache
+  struct CachedHook {
+    uint32_t linear = 0xFFFFFFFF;
+    uint32_t bindings = 0;
+    Native* routine = nullptr;
+  };
+  CachedHook hook_cache_[layout::kHookCount];
   int nested_loops_ = 0;       // nested interpretations running
   bool leave_loop_ = false;    // set by the nested-return form
   int called_frames_ = 0;      // called-program entries that EXIT PROGRAM can leave

@@ -15,6 +15,27 @@ constexpr unsigned kUponPrinter = 0x01, kFormOne = 0x02, kErase = 0x08, kEndOfLi
 constexpr unsigned kPrinterWidth = 80;
 }  // namespace
 
+// Trailing spaces are not printed; advancing n is n line feeds, 0x7F a
+// form feed, 0 none; with bit 7 set the advance comes before the line.
+void Runtime::print_line(uint16_t text, unsigned length, uint8_t advancing) {
+  while (length > 0 && d8(uint16_t(text + length - 1)) == ' ') --length;
+  auto send = [&](uint8_t ch) {
+    pc::Regs r;
+    r.ax = 0x0500;
+    r.set_dl(ch);
+    dos_.int21(r);
+  };
+  auto advance = [&](unsigned n) {
+    if (n == 0x7F) send(0x0C);
+    else
+      for (unsigned i = 0; i < n; ++i) send('\n');
+  };
+  if (advancing & 0x80) advance(advancing & 0x7F);
+  for (unsigned i = 0; i < length; ++i) send(d8(uint16_t(text + i)));
+  send('\r');
+  if (!(advancing & 0x80)) advance(advancing);
+}
+
 // The line literal plus the line variable (the low byte of the big-endian
 // word at offset 4 of base slot 15), the column likewise (offset 6); a line
 // or column of 0 keeps the current one.

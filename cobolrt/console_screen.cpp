@@ -227,6 +227,7 @@ bool Runtime::console_service(unsigned k, pc::Regs& r) {
       dos_char(r.al());
       current_from_cursor();
       return true;
+    case 48: print_line(r.bx, r.ch(), r.al()); return true;
     case 49: {
       const uint16_t save_cs = cs, save_ip = ip;
       cs = r.es;

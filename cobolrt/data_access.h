@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "cobolrt_module.h"
+#include "short_copy.h"
 
 namespace cobolrt {
 
@@ -28,7 +29,8 @@ inline bool contiguous(uint32_t linear, uint16_t a, unsigned n) {
 inline void read_data(Runtime& rt, uint16_t a, uint8_t* out, unsigned n) {
   const uint32_t linear = pc::Memory::linear(rt.data_segment(), a);
   if (data_access_detail::contiguous(linear, a, n)) {
-    std::memcpy(out, rt.memory().data() + linear, n);
+    if (n <= 32) copy_short(out, rt.memory().data() + linear, n);
+    else std::memcpy(out, rt.memory().data() + linear, n);
     return;
   }
   for (unsigned i = 0; i < n; ++i) out[i] = rt.d8(uint16_t(a + i));
@@ -37,7 +39,8 @@ inline void read_data(Runtime& rt, uint16_t a, uint8_t* out, unsigned n) {
 inline void write_data(Runtime& rt, uint16_t a, const uint8_t* in, unsigned n) {
   const uint32_t linear = pc::Memory::linear(rt.data_segment(), a);
   if (data_access_detail::contiguous(linear, a, n)) {
-    std::memcpy(rt.memory().data() + linear, in, n);
+    if (n <= 32) copy_short(rt.memory().data() + linear, in, n);
+    else std::memcpy(rt.memory().data() + linear, in, n);
     return;
   }
   for (unsigned i = 0; i < n; ++i) rt.set_d8(uint16_t(a + i), in[i]);

@@ -3,6 +3,7 @@
 
 #include "data_access.h"
 #include "numeric_decode.h"
+#include "short_copy.h"
 
 namespace cobolrt {
 
@@ -30,12 +31,14 @@ Digits read_numeric(Runtime& rt, const NumericItem& item) {
     read_data(rt, item.address, bytes, size);
     // Nibbles before the sign: 2 * size - 1, the first a pad when the count is even.
     const unsigned skip = 2 * size - 1 - out.count;
+    unsigned bad = 0;
     for (unsigned i = 0; i < out.count; ++i) {
       const unsigned n = skip + i;
       const unsigned nibble = (n % 2 == 0) ? bytes[n / 2] >> 4 : bytes[n / 2] & 0xF;
-      if (nibble > 9) rt.error(kNonNumeric);
-      out.digit[i] = uint8_t(nibble);
+      bad |= nibble > 9;
+      out.digit[i] = uint8_t('0' + nibble);
     }
+    if (bad) rt.error(kNonNumeric);
     out.negative = (bytes[size - 1] & 0xF) == 0xD;
     return out;
   }
@@ -49,13 +52,22 @@ Digits read_numeric(Runtime& rt, const NumericItem& item) {
   } else if (form == kTrailingSeparate) {
     out.negative = bytes[out.count] == '-';
   }
+  copy_short(out.digit, digits, out.count);
+  // The overpunch kinds' sign digit first, then the rest in one check.
+  const bool negative = out.negative;
+  if (out.count > 0 && (form == kTrailingOverpunch || form == kLeadingOverpunch)) {
+    const unsigned at = form == kTrailingOverpunch ? out.count - 1 : 0;
+    uint8_t digit = 0;
+    if (decode_overpunch(digits[at], digit, out.negative)) out.digit[at] = uint8_t('0' + digit);
+  }
+  static_assert(sizeof out.digit == 32);
+  if (all_digits(out.digit, out.count)) return out;
+  // Overpunched (or bad) characters elsewhere: every digit through the table.
+  out.negative = negative;
   for (unsigned i = 0; i < out.count; ++i) {
-    const uint8_t c = digits[i];
-    if (c >= '0' && c <= '9') {
-      out.digit[i] = uint8_t(c - '0');
-    } else if (!decode_overpunch(c, out.digit[i], out.negative)) {
-      rt.error(kNonNumeric);
-    }
+    uint8_t digit = 0;
+    if (!decode_overpunch(digits[i], digit, out.negative)) rt.error(kNonNumeric);
+    out.digit[i] = uint8_t('0' + digit);
   }
   return out;
 }
@@ -69,8 +81,8 @@ void write_numeric(Runtime& rt, const NumericItem& item, const Digits& digits) {
     const unsigned size = unsigned(packed_size(count));
     const unsigned skip = 2 * size - 1 - count;
     for (unsigned i = 0; i < count; ++i) {
-      const unsigned n = skip + i;
-      bytes[n / 2] = uint8_t(bytes[n / 2] | (n % 2 == 0 ? digits.digit[i] << 4 : digits.digit[i]));
+      const unsigned n = skip + i, d = digits.digit[i] - '0';
+      bytes[n / 2] = uint8_t(bytes[n / 2] | (n % 2 == 0 ? d << 4 : d));
     }
     bytes[size - 1] = uint8_t(bytes[size - 1] | (digits.negative ? 0xD : 0xC));
     write_data(rt, item.address, bytes, size);
@@ -79,12 +91,12 @@ void write_numeric(Runtime& rt, const NumericItem& item, const Digits& digits) {
   const unsigned form = sign_form(item.kind);
   uint8_t bytes[33];
   uint8_t* text = bytes + (form == kLeadingSeparate ? 1 : 0);
-  for (unsigned i = 0; i < count; ++i) text[i] = uint8_t('0' + digits.digit[i]);
+  copy_short(text, digits.digit, count);
   const uint8_t sign = digits.negative ? '-' : '+';
   if (form == kLeadingSeparate) bytes[0] = sign;
   if (form == kTrailingSeparate) text[count] = sign;
-  if (count > 0 && form == kTrailingOverpunch) text[count - 1] = overpunch(digits.digit[count - 1], digits.negative);
-  if (count > 0 && form == kLeadingOverpunch) text[0] = overpunch(digits.digit[0], digits.negative);
+  if (count > 0 && form == kTrailingOverpunch) text[count - 1] = overpunch(text[count - 1] - '0', digits.negative);
+  if (count > 0 && form == kLeadingOverpunch) text[0] = overpunch(text[0] - '0', digits.negative);
   write_data(rt, item.address, bytes, count + (separate_sign(form) ? 1 : 0));
 }
 
@@ -93,14 +105,17 @@ bool move_numeric(Runtime& rt, const NumericItem& from, const NumericItem& to, i
   Digits out;
   out.count = to.digits & 31;
   out.negative = in.negative;
-  // Receiving position q (0 = units) takes sending position q + scale.
-  const int n = int(in.count), m = int(out.count);
-  for (int q = 0; q < m; ++q) {
-    const int p = q + scale;
-    out.digit[m - 1 - q] = (p >= 0 && p < n) ? in.digit[n - 1 - p] : 0;
-  }
+  // Right-aligned after the scale: sending digit i lands on receiving
+  // digit i + offset; the rest of the receiving digits are "0".
+  const int n = int(in.count), m = int(out.count), offset = m - n + scale;
+  std::memset(out.digit, '0', sizeof out.digit);
+  const int first = std::max(0, -offset), end = std::min(n, m - offset);
+  if (end > first) copy_short(out.digit + first + offset, in.digit + first, unsigned(end - first));
+  // Digits left of the receiving item must be zeros (those the scale drops
+  // on the right are truncated).
+  const int lost_end = std::min(n, n - std::max(m + scale, 0));
   bool lost = false;
-  for (int p = std::max(m + scale, 0); p < n; ++p) lost |= in.digit[n - 1 - p] != 0;
+  for (int i = 0; i < lost_end; ++i) lost |= in.digit[i] != '0';
   write_numeric(rt, to, out);
   return lost;
 }

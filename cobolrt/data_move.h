@@ -33,7 +33,8 @@ struct NumericItem {
   unsigned digits = 0;   // digit count, 0-31
 };
 
-// The digits of a number, most significant first, as values 0-9.
+// The digits of a number, most significant first, as the characters
+// "0"-"9" (room for 32).
 struct Digits {
   uint8_t digit[32];
   unsigned count = 0;

@@ -1,6 +1,8 @@
 #include "decimal_engine.h"
 
+#include <bit>
 #include <cassert>
+#include <cstring>
 
 namespace cobolrt::decimal {
 
@@ -10,32 +12,79 @@ void trim(Number& n) {
 }
 }  // namespace
 
+namespace {
+// Four ASCII digits as one limb, the first the most significant, checked
+// and combined a byte lane at a time: a lane is a digit when its high
+// nibble is 3 and adding 6 keeps it there.
+bool group_of_four(const uint8_t* p, uint32_t& limb) {
+  static_assert(std::endian::native == std::endian::little, "byte lanes in memory order");
+  uint32_t x;
+  std::memcpy(&x, p, 4);
+  const bool digits = ((x & 0xF0F0F0F0u) | (((x + 0x06060606u) & 0xF0F0F0F0u) >> 4)) == 0x33333333u;
+  x &= 0x0F0F0F0Fu;
+  x = (x * 10 + (x >> 8)) & 0x00FF00FFu;   // lanes 0 and 2: two-digit numbers
+  limb = (x * 100 + (x >> 16)) & 0xFFFFu;
+  return digits;
+}
+
+// Eight ASCII digits as two limbs (high: the first four), the same way.
+bool group_of_eight(const uint8_t* p, uint32_t& high, uint32_t& low) {
+  uint64_t x;
+  std::memcpy(&x, p, 8);
+  const bool digits = ((x & 0xF0F0F0F0F0F0F0F0u) | (((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+                      0x3333333333333333u;
+  x &= 0x0F0F0F0F0F0F0F0Fu;
+  x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+  x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
+  high = uint32_t(x & 0xFFFF);
+  low = uint32_t(x >> 32);
+  return digits;
+}
+}  // namespace
+
 bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& out) {
   assert(count + zeros <= kOperandLimbs * kDigitsPerLimb);
-  unsigned bad = 0;
-  for (unsigned i = 0; i < count; ++i) bad |= unsigned(uint8_t(text[i] - '0') > 9);
-  if (bad) return false;
   // Whole limbs of shift zeros at the bottom, then the digits grouped in
-  // fours from the right, the rest of the zeros as a factor.
+  // fours from the right, each times the rest of the zeros as a factor.
   const unsigned zero_limbs = zeros / kDigitsPerLimb;
   static constexpr uint32_t kPower[] = {1, 10, 100, 1000};
   const uint32_t scale = kPower[zeros % kDigitsPerLimb];
   unsigned k = 0;
   for (; k < zero_limbs; ++k) out.limb[k] = 0;
+  bool digits = true;
   uint32_t carry = 0;
-  for (unsigned end = count; end > 0;) {
-    const unsigned begin = end >= kDigitsPerLimb ? end - kDigitsPerLimb : 0;
-    uint32_t v = 0;
-    for (unsigned i = begin; i < end; ++i) v = v * 10 + uint32_t(text[i] - '0');
+  unsigned end = count;
+  for (; end >= 2 * kDigitsPerLimb; end -= 2 * kDigitsPerLimb) {
+    uint32_t high, low;
+    digits &= group_of_eight(text + end - 2 * kDigitsPerLimb, high, low);
+    low = low * scale + carry;
+    out.limb[k++] = low % kBase;
+    high = high * scale + low / kBase;
+    out.limb[k++] = high % kBase;
+    carry = high / kBase;
+  }
+  for (; end >= kDigitsPerLimb; end -= kDigitsPerLimb) {
+    uint32_t v;
+    digits &= group_of_four(text + end - kDigitsPerLimb, v);
     v = v * scale + carry;
     out.limb[k++] = v % kBase;
     carry = v / kBase;
-    end = begin;
+  }
+  if (end > 0) {
+    uint32_t v = 0;
+    for (unsigned i = 0; i < end; ++i) {
+      const uint32_t d = uint8_t(text[i] - '0');
+      digits &= d <= 9;
+      v = v * 10 + d;
+    }
+    v = v * scale + carry;
+    out.limb[k++] = v % kBase;
+    carry = v / kBase;
   }
   if (carry) out.limb[k++] = carry;
   out.size = k;
   trim(out);
-  return true;
+  return digits;
 }
 
 int compare(const Number& a, const Number& b) {
@@ -110,19 +159,19 @@ void multiply(const Number& a, const Number& b, Number& out) {
     return;
   }
   const unsigned n = a.size + b.size;
-  for (unsigned i = 0; i < n; ++i) out.limb[i] = 0;
-  // One limb of b at a time from the right; each partial product limb is
-  // below 10000 * 10000 + 2 * 10000, well inside 32 bits.
+  // One limb of b at a time from the right, each partial product added into
+  // its column; a column holds at most 16 products below 10^8, so the
+  // carries wait for one pass at the end.
+  uint64_t column[kMaxLimbs] = {};
   for (unsigned j = 0; j < b.size; ++j) {
-    const uint32_t bj = b.limb[j];
-    if (bj == 0) continue;
-    uint32_t carry = 0;
-    for (unsigned i = 0; i < a.size; ++i) {
-      const uint32_t t = a.limb[i] * bj + out.limb[i + j] + carry;
-      out.limb[i + j] = t % kBase;
-      carry = t / kBase;
-    }
-    out.limb[j + a.size] = carry;
+    const uint64_t bj = b.limb[j];
+    for (unsigned i = 0; i < a.size; ++i) column[i + j] += a.limb[i] * bj;
+  }
+  uint64_t carry = 0;
+  for (unsigned k = 0; k < n; ++k) {
+    const uint64_t t = column[k] + carry;
+    out.limb[k] = uint32_t(t % kBase);
+    carry = t / kBase;
   }
   out.size = n;
   trim(out);

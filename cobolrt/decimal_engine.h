@@ -10,6 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+
+#include "short_copy.h"
 
 namespace cobolrt::decimal {
 
@@ -63,40 +66,54 @@ struct StoreRule {
   bool rounded = false;        // one more source digit rounds the stored ones
 };
 
-// The digits of a Number, least significant first, then zeros.
+// A digit source: yields a number's digits least significant first, then
+// zeros. Both kinds keep the digits as ASCII text, most significant first,
+// and read it from the right:
+//   next()         the next digit (0 once the digits are used up)
+//   skip(n)        drops the next n digits
+//   put(out, n)    the next n digits into out[0 .. n), right to left, over
+//                  an out that holds "0"s already (n <= 32)
+//   rest_is_zero() whether every digit not yet read is 0
+
+// The room a stored result needs: digit counts are 0-31.
+constexpr unsigned kStoreRoom = 32;
+
+// The digits of a Number: its limbs written out once, two digits at a
+// time from a table.
 class LimbDigits {
 public:
-  explicit LimbDigits(const Number& n) : n_(n) {}
-  unsigned next() {
-    if (left_ == 0) {
-      if (index_ >= n_.size) return 0;
-      current_ = n_.limb[index_++];
-      left_ = kDigitsPerLimb;
+  explicit LimbDigits(const Number& n) : left_(n.size * kDigitsPerLimb) {
+    uint8_t* at = text_ + left_;
+    for (unsigned i = 0; i < n.size; ++i) {
+      const uint32_t v = n.limb[i];
+      at -= kDigitsPerLimb;
+      std::memcpy(at, kPairs + 2 * (v / 100), 2);
+      std::memcpy(at + 2, kPairs + 2 * (v % 100), 2);
     }
-    const unsigned d = current_ % 10;
-    current_ /= 10;
-    --left_;
-    return d;
   }
-  // Drops n digits, whole limbs at a time where it can.
-  void skip(unsigned n) {
-    while (n >= kDigitsPerLimb && left_ == 0 && index_ < n_.size) {
-      ++index_;
-      n -= kDigitsPerLimb;
-    }
-    while (n-- > 0) next();
+  unsigned next() { return left_ > 0 ? unsigned(text_[--left_] - '0') : 0; }
+  void skip(unsigned n) { left_ = n >= left_ ? 0 : left_ - n; }
+  void put(uint8_t* out, unsigned n) {
+    const unsigned k = n < left_ ? n : left_;
+    copy_short(out + n - k, text_ + left_ - k, k);
+    left_ -= k;
   }
-  bool rest_is_zero() const { return current_ == 0 && index_ >= n_.size; }
+  bool rest_is_zero() const {
+    for (unsigned i = 0; i < left_; ++i)
+      if (text_[i] != '0') return false;
+    return true;
+  }
 
 private:
-  const Number& n_;
-  unsigned index_ = 0;     // next limb to open
-  uint32_t current_ = 0;   // unread digits of the open limb
-  unsigned left_ = 0;      // how many digits of it are unread
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  uint8_t text_[kMaxLimbs * kDigitsPerLimb];
+  unsigned left_;  // digits not yet read: text_[0 .. left_)
 };
 
-// The digits of a string of ASCII digits read from its right end, after
-// `zeros` zeros; then zeros.
+// The digits of a string of ASCII digits, after `zeros` zeros.
 class TextDigits {
 public:
   TextDigits(const uint8_t* text, unsigned count, unsigned zeros) : text_(text), left_(count), zeros_(zeros) {}
@@ -108,8 +125,18 @@ public:
     return left_ > 0 ? unsigned(text_[--left_] - '0') : 0;
   }
   void skip(unsigned n) {
-    while (n > 0 && zeros_ > 0) { --zeros_; --n; }
+    const unsigned z = n < zeros_ ? n : zeros_;
+    zeros_ -= z;
+    n -= z;
     left_ = n >= left_ ? 0 : left_ - n;
+  }
+  void put(uint8_t* out, unsigned n) {
+    const unsigned z = n < zeros_ ? n : zeros_;
+    zeros_ -= z;
+    n -= z;
+    const unsigned k = n < left_ ? n : left_;
+    copy_short(out + n - k, text_ + left_ - k, k);
+    left_ -= k;
   }
   bool rest_is_zero() const {
     for (unsigned i = 0; i < left_; ++i)
@@ -119,36 +146,31 @@ public:
 
 private:
   const uint8_t* text_;
-  unsigned left_;
-  unsigned zeros_;
+  unsigned left_;   // digits not yet read: text_[0 .. left_)
+  unsigned zeros_;  // zeros still to come before them
 };
 
-// Writes rule.digits ASCII digits into out, right to left, from the
+// Writes rule.digits ASCII digits into out (room for kStoreRoom bytes, of
+// which those past the digits may be overwritten), right to left, from the
 // source: first the shift (drop or zeros), then with ROUNDED one more
-// source digit whose 5 or more carries 1 into the first stored digit.
-// Returns true on a size error: a carry left after the leftmost digit, or
-// a non-zero digit left unread in the source. The digits are written in
-// any case.
+// source digit whose 5 or more carries 1 into the first stored digit,
+// the carry running on through nines. Returns true on a size error: a
+// carry left after the leftmost digit, or a non-zero digit left unread in
+// the source. The digits are written in any case.
 template <class Source>
 bool store(Source& source, const StoreRule& rule, uint8_t* out) {
   unsigned zeros = 0;
   if (rule.shift_inserts) zeros = rule.shift;
   else source.skip(rule.shift);
-  unsigned carry = 0;
-  if (rule.rounded) carry = source.next() >= 5 ? 1 : 0;
-  for (unsigned i = rule.digits; i-- > 0;) {
-    unsigned d;
-    if (zeros > 0) {
-      --zeros;
-      d = 0;
-    } else {
-      d = source.next();
-    }
-    d += carry;
-    carry = d == 10 ? 1 : 0;
-    out[i] = uint8_t('0' + (carry ? 0 : d));
+  bool carry = rule.rounded && source.next() >= 5;
+  const unsigned z = zeros < rule.digits ? zeros : rule.digits;
+  std::memset(out, '0', kStoreRoom);
+  source.put(out, rule.digits - z);
+  for (unsigned i = rule.digits; carry && i-- > 0;) {
+    carry = out[i] == '9';
+    out[i] = carry ? '0' : uint8_t(out[i] + 1);
   }
-  return carry != 0 || !source.rest_is_zero();
+  return carry || !source.rest_is_zero();
 }
 
 }  // namespace cobolrt::decimal

@@ -8,23 +8,9 @@ namespace cobolrt {
 
 using namespace layout;
 
-// ---- the loop -----------------------------------------------------------------
+// ---- data references ------------------------------------------------------------
 
-void Runtime::interpret() {
-  leave_loop_ = false;
-  const uint64_t limit = instruction_budget ? instruction_budget : UINT64_MAX;
-  for (;;) {
-    if (++executed > limit) throw BudgetExhausted{};
-    const uint16_t word = fetch_word();
-    kDispatch[opcode(word)](*this, word);
-    if (leave_loop_) [[unlikely]] {
-      leave_loop_ = false;
-      return;
-    }
-  }
-}
-
-uint16_t Runtime::resolve(uint16_t reference) {
+uint16_t Runtime::resolve_chain(uint16_t reference) {
   // An indirect reference names an integer cell that holds a reference; a
   // chain of them that never ends is malformed code, not a hang.
   for (int hops = 0; hops < 64; ++hops) {
@@ -43,7 +29,7 @@ uint16_t Runtime::resolve(uint16_t reference) {
 void Runtime::conditional_branch(unsigned test) {
   const bool equal = condition() == (test & 3);
   const bool taken = (test & 4) ? equal : !equal;
-  if (taken) ip = memory_.read16(cs, ip);
+  if (taken) ip = code_le(cs, ip);
   else ip = uint16_t(ip + 2);
 }
 
@@ -293,7 +279,7 @@ void perform(Runtime& rt, uint16_t word) {
     const uint16_t at = rt.d16(e);
     if (at == 0) continue;  // CALL marker
     const uint16_t seg = rt.d16(uint16_t(e + kEntrySegment));
-    if (rt.memory().read16(seg, uint16_t(at + 4)) == end && rt.d16(uint16_t(e + kEntryRange)) == rt.cs)
+    if (rt.code_le(seg, uint16_t(at + 4)) == end && rt.d16(uint16_t(e + kEntryRange)) == rt.cs)
       rt.error(6);
   }
   const uint16_t range = rt.d16(kRangeSegment);
@@ -303,15 +289,14 @@ void perform(Runtime& rt, uint16_t word) {
   rt.ip = start;
 }
 
-void range_end(Runtime& rt, uint16_t word) {
+[[gnu::always_inline]] inline void end_of_range(Runtime& rt, uint16_t word) {
   const uint16_t here = uint16_t(rt.ip - 2);
   const uint16_t top = rt.d16(kPerformTop);
   if (top > kPerformFirst && top <= kPerformTop) {
     const uint16_t e = uint16_t(top - 8);
     const uint16_t at = rt.d16(e);
     const uint16_t seg = rt.d16(uint16_t(e + kEntrySegment));
-    pc::Memory& m = rt.memory();
-    if (at != 0 && rt.d16(uint16_t(e + kEntryRange)) == rt.cs && m.read16(seg, uint16_t(at + 4)) == here) {
+    if (at != 0 && rt.d16(uint16_t(e + kEntryRange)) == rt.cs && rt.code_le(seg, uint16_t(at + 4)) == here) {
       uint16_t next = uint16_t(at + 6);
       if (modifier(rt.code_be(seg, at)) & 3) {
         const uint16_t cell = rt.integer_cell_address(rt.code_be(seg, next));
@@ -319,7 +304,7 @@ void range_end(Runtime& rt, uint16_t word) {
         const uint16_t left = uint16_t(rt.dbe(cell) - 1);
         rt.set_dbe(cell, left);
         if (left != 0) {
-          rt.ip = m.read16(seg, uint16_t(at + 2));
+          rt.ip = rt.code_le(seg, uint16_t(at + 2));
           return;
         }
       }
@@ -405,7 +390,7 @@ void subscript(Runtime& rt, uint16_t word) {
   rt.set_dbe(rt.integer_cell_address(result_cell), sum);
 }
 
-void branch(Runtime& rt, uint16_t word) {
+[[gnu::always_inline]] inline void branch_on(Runtime& rt, uint16_t word) {
   const unsigned test = modifier(word) & 0xF;
   if (test == 15) {
     if (rt.d8(kSecondCondition) != 3) rt.ip = rt.memory().read16(rt.cs, rt.ip);
@@ -415,7 +400,7 @@ void branch(Runtime& rt, uint16_t word) {
   rt.conditional_branch(test);
 }
 
-void set(Runtime& rt, uint16_t word) {
+[[gnu::always_inline]] inline void set_items(Runtime& rt, uint16_t word) {
   const unsigned count = modifier(word);
   const uint16_t items = rt.ip;
   const uint16_t v = rt.code_be(rt.cs, uint16_t(items + 2 * count));
@@ -448,5 +433,50 @@ void line(Runtime& rt, uint16_t word) {
   rt.set_d16(kLineRegister, line_number(word));
 }
 
+void range_end(Runtime& rt, uint16_t word) { end_of_range(rt, word); }
+void branch(Runtime& rt, uint16_t word) { branch_on(rt, word); }
+void set(Runtime& rt, uint16_t word) { set_items(rt, word); }
+
 }  // namespace instructions
+
+// ---- the loop -------------------------------------------------------------------
+
+// Fetch and dispatch. The instructions that make up loops (SET, plain
+// GO TO, conditional branch, range end) run inline, without a call; every
+// other one goes through the dispatch table.
+// The count of instructions is kept in a register and written back to
+// `executed` before every routine of the table (which may read it, or
+// count on in a nested loop) and taken back after it; an error raised by
+// an inline instruction leaves `executed` short by the inline ones since.
+void Runtime::interpret() {
+  leave_loop_ = false;
+  const uint64_t limit = instruction_budget ? instruction_budget : UINT64_MAX;
+  uint64_t count = executed;
+  for (;;) {
+    if (++count > limit) [[unlikely]] {
+      executed = count;
+      throw BudgetExhausted{};
+    }
+    const uint16_t word = fetch_word();
+    switch (Op(opcode(word))) {
+      case Op::kSet: instructions::set_items(*this, word); continue;
+      case Op::kBranch: instructions::branch_on(*this, word); continue;
+      case Op::kRangeEnd: instructions::end_of_range(*this, word); continue;
+      case Op::kGoTo:
+        if ((word & 0x027F) == 0) {  // plain: not altered, no DEPENDING ON count
+          ip = fetch_address();
+          continue;
+        }
+        break;
+      default: break;
+    }
+    executed = count;
+    kDispatch[opcode(word)](*this, word);
+    count = executed;
+    if (leave_loop_) [[unlikely]] {
+      leave_loop_ = false;
+      return;
+    }
+  }
+}
 }  // namespace cobolrt

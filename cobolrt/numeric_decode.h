@@ -3,14 +3,35 @@
 // the conversion services use them; the data-movement instructions will.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace cobolrt {
 
 // One display digit: "0"-"9" (positive), "{" and "A"-"I" (+0 to +9),
 // "}" and "J"-"R" (-0 to -9). Returns false for any other character.
 bool decode_overpunch(uint8_t ch, uint8_t& digit, bool& negative);
+
+// Whether the first n (at most 32) of the 32 bytes at p are all "0"-"9",
+// eight at a time: a byte is a digit when its high nibble is 3 and adding 6
+// keeps it there; lanes past n count as digits.
+inline bool all_digits(const uint8_t* p, unsigned n) {
+  static_assert(std::endian::native == std::endian::little);
+  bool digits = true;
+  for (unsigned k = 0; k < 32 && k < n; k += 8) {
+    uint64_t x;
+    std::memcpy(&x, p + k, 8);
+    if (n - k < 8) {
+      const uint64_t keep = (uint64_t(1) << (8 * (n - k))) - 1;
+      x = (x & keep) | (0x3030303030303030u & ~keep);
+    }
+    digits &= ((x & 0xF0F0F0F0F0F0F0F0u) | (((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+              0x3333333333333333u;
+  }
+  return digits;
+}
 
 struct DecodedNumber {
   enum Status { kOk, kOverflow, kNonNumeric };

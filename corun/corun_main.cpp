@@ -7,6 +7,7 @@
 // machine gets the stream backend: console output is plain text lines on
 // standard output (what reaches the text page too) and console input comes
 // from standard input.
+#include <algorithm>
 #include <iostream>
 
 #include "backend_stream.h"
@@ -25,17 +26,14 @@ const toolchain::ToolText kTool = {
     "Runs an object file or a linked program on the emulated PC; ARGUMENTS\n"
     "become the program's command line. On a terminal the program's console\n"
     "is the emulated screen, otherwise plain text on standard output and\n"
-    "standard input.\n"
-    "  -t         trace start, lines, stop and return on standard error\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
-    "A linked NAME.exe runs by itself and hands all its arguments to its\n"
-    "program.\n"};
+    "standard input. A linked NAME.exe runs by itself and hands all its\n"
+    "arguments to its program.\n",
+    {{"-t", "trace start, lines, stop and return on standard error"}}};
 
 int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const std::string& command_line,
         bool trace) {
   pc::MachineOptions options = pc::MachineOptions::from_host(argv0);
-  std::unique_ptr<pc::Backend> terminal = pc::MakeTerminalBackend();
+  std::unique_ptr<pc::Backend> terminal = pc::MakeTerminalBackend(/*interrupt_is_break=*/true);
   if (!terminal) {
     // Without the screen there is no page to hand over: what the program
     // writes goes to standard output, where a parent collects it.
@@ -81,8 +79,9 @@ int main(int argc, char** argv) {
   bool trace = false;
   if (argc > 1 && std::string(argv[1]) == "-t") { trace = true; first = 2; }
   // The options before FILE; what follows FILE is the program's.
-  for (int i = 1; i <= first && i < argc; ++i)
-    if (std::optional<int> status = toolchain::answer_standard_option(argv[i], kTool)) return *status;
+  if (std::optional<int> status =
+          toolchain::answer_standard_options(argv + 1, argv + std::min(first + 1, argc), kTool))
+    return *status;
   if (first >= argc) { std::cerr << "usage: " << kTool.usage << "\n"; return 2; }
   std::string path = argv[first];
   std::vector<uint8_t> bytes;

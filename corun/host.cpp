@@ -20,6 +20,7 @@ void add_to_word(std::vector<uint8_t>& bytes, size_t at, uint16_t delta, bool bi
 Host::Host(pc::Memory& memory, cobolrt::DosPort& dos) : memory_(memory), dos_(dos), runtime_(memory, dos) {}
 
 Host::Host(MachinePort& port) : Host(port.machine().memory, port) {
+  port_ = &port;
   port.set_far_call([this](uint16_t segment, uint16_t offset) {
     pc::Regs r;
     r.ds = runtime_.data_segment();
@@ -196,7 +197,12 @@ void Host::fill_hooks() {
     trace("start " + name);
   }));
   rt.set_hook(37, rt.add_native([this](pc::Regs&) { trace("stop"); }));
-  rt.set_hook(38, rt.add_native([this](pc::Regs& r) { trace("line " + std::to_string(r.dx)); }));
+  rt.set_hook(38, rt.add_native([this](pc::Regs& r) {
+    if (trace_) trace("line " + std::to_string(r.dx));  // no text made when nobody traces
+    // Ctrl-Break from the host (SIGINT on a terminal) stops a program that
+    // computes without touching the console.
+    if (port_) port_->poll_break();
+  }));
   rt.set_hook(40, rt.add_native([this](pc::Regs&) { trace("return"); }));
 }
 

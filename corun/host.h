@@ -89,6 +89,7 @@ private:
 
   pc::Memory& memory_;
   cobolrt::DosPort& dos_;
+  MachinePort* port_ = nullptr;  // when the host runs over the emulated PC
   cobolrt::Runtime runtime_;
   std::vector<Program> programs_;
   uint16_t psp_ = 0;

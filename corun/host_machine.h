@@ -34,9 +34,10 @@ public:
   using FarCall = std::function<void(uint16_t segment, uint16_t offset)>;
   void set_far_call(FarCall call) { far_call_ = std::move(call); }
 
-  // Runs the INT 23h handler when the host asked for a break.
+  // Runs the INT 23h handler when the host asked for a break (or one was
+  // pressed on the keyboard and not taken by DOS yet).
   void poll_break() {
-    if (machine_.backend().take_host_break()) run_break_handler();
+    if (machine_.backend().take_host_break() || machine_.keyboard.take_break()) run_break_handler();
   }
 
 private:

@@ -175,13 +175,21 @@ std::string wait_key() {
   }
 }
 
-std::string line_input() {
+namespace {
+
+// LINE INPUT; with `escaped` given, Esc ends the input too and sets it.
+std::string read_typed_line(bool* escaped) {
   std::string line;
   for (;;) {
     std::string key = wait_key();
     if (key.size() != 1) continue;  // extended keys take no part
     unsigned char c = uint8_t(key[0]);
     if (c == kEnter) break;
+    if (c == kEsc && escaped) {
+      *escaped = true;
+      line.clear();
+      break;
+    }
     if (c == kBackspace) {
       if (line.empty()) continue;
       line.pop_back();
@@ -205,6 +213,15 @@ std::string line_input() {
   }
   next_row();
   return line;
+}
+
+} // namespace
+
+std::string line_input() { return read_typed_line(nullptr); }
+
+std::string line_input_or_esc(bool& escaped) {
+  escaped = false;
+  return read_typed_line(&escaped);
 }
 
 // --- time and sound ---------------------------------------------------------

@@ -116,6 +116,9 @@ std::string wait_key();
 // (Backspace takes back a character; extended keys are ignored); the line
 // then ends on the screen. At most 255 characters are taken.
 std::string line_input();
+// The same, but Esc ends the input too: escaped is then true and the text
+// typed so far is dropped.
+std::string line_input_or_esc(bool& escaped);
 
 // Extended keys as inkey returns them.
 std::string extended_key(uint8_t scan);
@@ -149,6 +152,9 @@ bool eof(int16_t number);
 // LINE INPUT #: the next line without its end (CR LF, CR or LF). Reading
 // past the end is error 62; a line past 32767 bytes is error 14.
 std::string line_input(int16_t number);
+// The same for a source line: a SUB byte inside the line is one of its
+// characters (only a SUB where a line would begin ends the file).
+std::string source_line_input(int16_t number);
 // PRINT #: the text, and CR LF unless end_line is false.
 void print_file(int16_t number, std::string_view text, bool end_line = true);
 

@@ -135,14 +135,17 @@ bool eof(int16_t number) {
   return !fill(f) || f.buffer[f.taken] == kSub;
 }
 
-std::string line_input(int16_t number) {
+namespace {
+
+// One line; sub_ends_file: a SUB byte inside the line ends the file there.
+std::string read_line(int16_t number, bool sub_ends_file) {
   OpenFile& f = file_of(number);
   if (f.mode != FileMode::kInput) raise_error(code::kBadFileMode);
   if (eof(number)) raise_error(code::kInputPastEnd);
   std::string line;
   while (fill(f)) {
     char c = f.buffer[f.taken];
-    if (c == kSub) break;  // stays in place: the file has ended
+    if (c == kSub && sub_ends_file) break;  // stays in place: the file has ended
     ++f.taken;
     if (c == '\n') break;
     if (c == '\r') {
@@ -154,6 +157,12 @@ std::string line_input(int16_t number) {
   }
   return line;
 }
+
+} // namespace
+
+std::string line_input(int16_t number) { return read_line(number, true); }
+
+std::string source_line_input(int16_t number) { return read_line(number, false); }
 
 void print_file(int16_t number, std::string_view text, bool end_line) {
   OpenFile& f = file_of(number);

@@ -23,22 +23,25 @@ void RunThroughInterpreter(const std::string& command_line) {
   machine().exec.run(command_line);
 }
 
-// A name that cannot go into a command line: the panel says so and waits.
-void RefuseName(std::string_view name) {
+// A name that cannot go into a command line: the panel names it and the
+// character, and waits. False when the name was refused.
+bool NameAccepted(std::string_view name) {
+  size_t at = FirstRefusedCharacter(name);
+  if (at == std::string_view::npos) return true;
   OpenCentralPanel();
-  print_at(11, 25, "Name cannot go into a command:");
-  print_at(12, 25, name.substr(0, 34));
-  WaitForEnter(kPressEnterIndented, 13, 25);
+  print_at(10, 25, "Name cannot go into a command:");
+  print_at(11, 25, LastCharacters(name, 34));
+  print_at(12, 25, "It holds the character \"" + std::string(1, name[at]) + "\"");
+  WaitForEnter(kPressEnterIndented, 14, 25);
+  return false;
 }
 
 // Link and Link with assembler objects: the batch file with the name.
 void LinkWith(std::string_view batch_file) {
-  if (!UsableInCommandLine(E.program_base_name)) {
-    RefuseName(E.program_base_name);
-    return;
-  }
+  if (!NameAccepted(E.program_base_name)) return;
   cls();
-  print("Linking " + E.program_base_name);
+  // The line ends, so that what the batch file writes starts on its own.
+  print_line("Linking " + E.program_base_name);
   RunThroughInterpreter(std::string(batch_file) + " " + E.program_base_name);
   WaitForEnter(kPressEnter, 21, 28);
 }
@@ -54,30 +57,26 @@ std::string CurrentDirectory() {
   return directory;
 }
 
-std::string ProgramBaseNameOf(std::string_view file_name, std::string_view current_directory) {
+std::string ProgramBaseNameOf(std::string_view file_name) {
+  // The name after its folder part, whatever separators, "." or ".." the
+  // path holds ("./DOT.COB" is DOT): the files of the toolchain are named
+  // by it in the current directory.
   std::string name(file_name);
-  if (!current_directory.empty()) {
-    size_t at = ucase(file_name).find(ucase(current_directory));
-    if (at != std::string::npos) {
-      size_t rest = at + current_directory.size();
-      // The "\" that follows the directory goes too. In a root directory
-      // ("C:\") the text already ends in it, and the next character is the
-      // name's own first letter, which stays.
-      if (rest < name.size() && (name[rest] == '\\' || name[rest] == '/')) ++rest;
-      name = name.substr(rest);
-    }
-  }
+  size_t folder_end = name.find_last_of("\\/:");
+  if (folder_end != std::string::npos) name = name.substr(folder_end + 1);
   return name.substr(0, name.find('.'));
 }
 
-bool UsableInCommandLine(std::string_view name) {
-  for (char ch : name) {
-    unsigned char c = uint8_t(ch);
-    if (c >= 128 || std::isalnum(c)) continue;
-    if (std::string_view("_-~#@.:\\").find(ch) != std::string_view::npos) continue;
-    return false;
+size_t FirstRefusedCharacter(std::string_view name) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    unsigned char c = uint8_t(name[i]);
+    if (c < 32 || kInterpreterCharacters.find(name[i]) != std::string_view::npos) return i;
   }
-  return true;
+  return std::string_view::npos;
+}
+
+bool UsableInCommandLine(std::string_view name) {
+  return FirstRefusedCharacter(name) == std::string_view::npos;
 }
 
 bool IsErrorLine(std::string_view line) { return line.size() >= 5 && line[4] == ':'; }
@@ -103,13 +102,10 @@ void Compile() {
   SaveWithoutAsking();
   color(7, 1);
   cls();
-  // The program name from the current file name, then the compiler.
-  E.program_base_name = ProgramBaseNameOf(E.current_file_name, CurrentDirectory());
+  // 4.-5. The name from the current file name, then the compiler.
+  E.program_base_name = ProgramBaseNameOf(E.current_file_name);
   std::string t = trim(E.program_base_name);
-  if (!UsableInCommandLine(t)) {
-    RefuseName(t);
-    return;
-  }
+  if (!NameAccepted(t)) return;
   RunThroughInterpreter("cobol " + t + ".cob" + "," + t + ".obj" + "," + t + ".lst");
   // The listing to read, and an empty error list.
   E.listing_file_name = t + ".lst";
@@ -155,10 +151,7 @@ void Link() { LinkWith("dolink.bat"); }
 void LinkWithAssemblerObjects() { LinkWith("dolinka.bat"); }
 
 void Run() {
-  if (!UsableInCommandLine(E.program_base_name)) {
-    RefuseName(E.program_base_name);
-    return;
-  }
+  if (!NameAccepted(E.program_base_name)) return;
   color(7, 0);
   cls();
   // An empty name would start the interactive shell, which is Alt-F7's

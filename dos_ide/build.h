@@ -24,21 +24,24 @@ void LinkWithAssemblerObjects();
 // F9: runs the program NAME on a black screen; its output stays until Enter.
 void Run();
 
-// The program base name of a file name: the part after the current drive
-// and directory when the name holds them (and the "\" after them), else the
-// whole name; cut before its first ".". The directory is matched ignoring
-// case, as DOS names are.
-std::string ProgramBaseNameOf(std::string_view file_name, std::string_view current_directory);
+// The program base name of a file name: the name after its folder part
+// (after the last "\", "/" or ":"), cut before its first ".".
+std::string ProgramBaseNameOf(std::string_view file_name);
 
 // The current drive and directory as DOS shows them ("C:\WORK"); a drive
 // that cannot say gives its letter and ":".
 std::string CurrentDirectory();
 
-// A name that may stand in a command line: every character is a letter, a
-// digit, a character above 127 or one of "_-~#@.:\"; the empty name too.
-// Blanks, quotes, ";", "|", "&", "<", ">", "$", "%", "^", "(", ")" and the
-// like, which a command interpreter might take as more than a name, are
-// refused, so that no part of a file name can run as a command.
+// The characters that the command interpreter running the commands acts
+// on: blanks and the separators of a command line (",;=+"), redirection
+// and pipes ("<>|"), the "%" of batch file variables, the quote, and the
+// "&" and "^" of the Windows NT interpreter. Control characters too. A
+// name holding one is refused, so that no part of a file name can change
+// what a command does; every other character DOS allows ("PAY$", "A(1)",
+// "'", "!", "{", "}") goes into the command as it is.
+inline constexpr std::string_view kInterpreterCharacters = " \",;=+<>|%&^";
+// The position of the first such character in the name, or npos.
+size_t FirstRefusedCharacter(std::string_view name);
 bool UsableInCommandLine(std::string_view name);
 
 // A listing line that reports an error: its 5th character is ":".

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int16_t kFirstRow = 8, kLastRow = 21;  // rows of the list
 constexpr int16_t kShown = 56;                   // 14 rows of 4 entries
+constexpr size_t kLongestTitle = 56;             // a longer directory would pass the frame
 constexpr uint32_t kErrorBoxTicks = 38;          // 2 seconds of 18.2 ticks, counted from any point of a tick
 
 // Code page 437 characters of the frame.
@@ -147,8 +148,10 @@ struct Chooser {
     color(15, 1);
     print_at(6, 35, std::string(11, kSingle));
     color(11, 1);
-    // The column 39 - length / 2 is rounded as a whole, a half to the even one.
-    print_at(6, Rounded(39.0 - double(len16(listed)) / 2), " " + listed + " ");
+    // The column 39 - length / 2 is rounded as a whole, a half to the even
+    // one. A directory too long for the frame shows its last characters.
+    std::string shown = LastCharacters(listed, kLongestTitle);
+    print_at(6, Rounded(39.0 - double(len16(shown)) / 2), " " + shown + " ");
   }
 
   void Normalise() {
@@ -181,15 +184,14 @@ struct Chooser {
       }
       print_at(row, 12, " " + line);
     }
-    std::string row_text;
-    for (int c = 12; c <= 70; ++c)
-      row_text += char(machine().video.char_at(cursor_row - 1, c - 1));
-    size_t p = row_text.find(Entry(selected));
-    if (p != std::string::npos) {
+    // The selected entry is found by its place in the row, where it stands
+    // cut to its column: position 2, 17, 32 or 47 of the row's text.
+    if (selected >= top && selected < top + kShown) {
+      size_t p = size_t((selected - top) % 4) * 15 + 2;
       std::string shown = Entry(selected).substr(0, 13);
       shown.resize(13, ' ');
       color(15, 4);
-      print_at(cursor_row, int16_t(10 + p + 1), " " + shown);
+      print_at(cursor_row, int16_t(10 + p), " " + shown);
     }
     color(0, 15);
     print_at(8, 72, std::string(1, kUpArrow));
@@ -221,7 +223,8 @@ struct Chooser {
     } else {
       chosen = listed + (listed.back() == '\\' ? "" : "\\") + e;
       color(15, 1);
-      print_at(25, 1, chosen + std::string(chosen.size() < 80 ? 80 - chosen.size() : 0, ' '));
+      std::string shown = LastCharacters(chosen, 80);
+      print_at(25, 1, shown + std::string(80 - shown.size(), ' '));
       return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "copy_buffer.h"
 #include "dialogs.h"
 #include "editor.h"
+#include "emergency_save.h"
 #include "machine.h"
 #include "print.h"
 #include "basic_runtime.h"
@@ -85,14 +86,33 @@ std::string InCurrentDirectory(const std::string& part) {
   return directory + part;
 }
 
+// Save's own steps on a name from its field: false when the name was empty
+// (Esc) and nothing was saved. Only a save that wrote the file clears the
+// modified flag.
+bool SaveUnderAskedName() {
+  ShowMessage("Save file as...");
+  E.save_name = EditField(NameProposal(E.current_file_name));
+  if (E.save_name.empty()) return false;
+  if (!SaveSource(E.save_name)) return true;  // declined: the document stays modified
+  E.current_file_name = E.save_name;
+  E.program_base_name = ProgramBaseNameOf(E.save_name);
+  E.modified = 0;
+  return true;
+}
+
 // The question Exit asks first ("Save NAME?", before "Exit to DOS?"), also
-// asked by Load before a modified document is replaced: the central panel,
-// and on yes the document is saved under the save name.
-void OfferToSave() {
+// asked by Load before a modified document is replaced: the central panel, and on yes the document is
+// saved under the save name. A document without a name gets one as Save
+// asks for it; false when the user left that field with Esc, and the
+// command goes back to the editor with the document kept.
+bool OfferToSave() {
   OpenCentralPanel();
   locate(11, 1);
-  if (E.modified == 0) return;
-  if (AskYesNo("Save " + E.save_name + "?") == 1) SaveSource(E.save_name);
+  if (E.modified == 0) return true;
+  if (AskYesNo(WithNameFitted("Save ", E.save_name, "?", kQuestionRoom)) == 0) return true;
+  if (E.save_name.empty()) return SaveUnderAskedName();
+  if (SaveSource(E.save_name)) E.modified = 0;
+  return true;
 }
 
 Next Help() {
@@ -121,6 +141,7 @@ Next New() {
     E.modified = 0;
     E.last_line_number = 1;
     E.current_file_name = "NONAME.";
+    E.shortened_file.clear();
     // The save name and the program base name keep their values.
   }
   CloseCentralPanel();
@@ -129,7 +150,7 @@ Next New() {
 
 Next Load() {
   // A modified document is not replaced without the question Exit asks.
-  if (E.modified != 0) OfferToSave();
+  if (E.modified != 0 && !OfferToSave()) return Next::kScreenRebuild;
   ShowMessage("Enter filename to edit...");
   if (E.current_file_name == "NONAME.") E.current_file_name.clear();
   std::string name = EditField(NameProposal(E.current_file_name));
@@ -146,33 +167,38 @@ Next Load() {
   }
   // The save name follows only a file that loaded: after a failed load the
   // document on screen is still the old one.
-  LoadSource(name);
+  bool whole = LoadSource(name);
   E.save_name = name;
+  E.modified = 0;  // the document is now what the file holds
+  E.top_line = 1;
   ReturnTo(remembered);
   E.current_file_name = E.save_name;
   // A file of another directory is copied into the current one, where
-  // compile, link and run work on it.
+  // compile, link and run work on it; a different file of that name there
+  // is replaced only when the user says so. A file that was not loaded
+  // whole is not copied nor written back: it stays the file it is.
   size_t last_separator = E.save_name.rfind('\\');
-  if (last_separator != std::string::npos)
-    E.current_file_name = InCurrentDirectory(E.save_name.substr(last_separator));
-  E.program_base_name = ProgramBaseNameOf(E.current_file_name, CurrentDirectory());
-  SaveSource(E.current_file_name);
-  E.modified = 0;  // the document is now what the file holds
-  E.top_line = 1;
+  if (whole && last_separator != std::string::npos) {
+    std::string part = E.save_name.substr(last_separator);
+    std::string copy = InCurrentDirectory(part);
+    if (SameFile(copy, E.save_name) || !NormalFileExists(copy)) {
+      E.current_file_name = copy;
+    } else {
+      color(7, 1);
+      locate(11, 1);
+      if (AskYesNo(WithNameFitted("Replace ", part.substr(1), " in this directory?",
+                                  kQuestionRoom)) == 1)
+        E.current_file_name = copy;
+    }
+  }
+  E.program_base_name = ProgramBaseNameOf(E.current_file_name);
+  if (whole) SaveSource(E.current_file_name);
   return Next::kScreenRebuild;
 }
 
 Next Save() {
-  ShowMessage("Save file as...");
-  E.save_name = EditField(NameProposal(E.current_file_name));
-  if (!E.save_name.empty()) {
-    SaveSource(E.save_name);
-    E.current_file_name = E.save_name;
-    E.program_base_name = ProgramBaseNameOf(E.save_name, CurrentDirectory());
-  }
-  // Deliberate: the flag is cleared also when the name was empty and nothing
-  // was saved, so that leaving then asks only "Exit to DOS?".
-  E.modified = 0;
+  // An empty name (Esc) saves nothing, and the document stays modified.
+  SaveUnderAskedName();
   return Next::kScreenRebuild;
 }
 
@@ -232,7 +258,7 @@ Next DosShell() {
 }
 
 Next Exit() {
-  OfferToSave();
+  if (!OfferToSave()) return Next::kScreenRebuild;
   OpenCentralPanel();
   locate(11, 1);
   if (AskYesNo("Exit to DOS?") == 0) return Next::kScreenRebuild;
@@ -280,21 +306,21 @@ void CommandLineFile(std::string_view command_line) {
   cls();
   std::string name = WithDefaultExtension(trim(command_line));
   E.pending_start_file = name;
+  E.emergency_copy = ExistingEmergencySave(name);
   if (!name.empty() && !NormalFileExists(name)) {
     // Cleared before the message, so that a name too long for the box
     // (a run-time error) is not loaded after it.
     E.pending_start_file.clear();
     cls();
-    ShowMessage("File " + name + " not found");
+    ShowMessage(WithNameFitted("File ", name, " not found", kMessageRoom));
   }
 }
 
 void SaveWithoutAsking() {
-  if (!E.current_file_name.empty()) {
-    SaveSource(E.current_file_name);
-    E.program_base_name = ProgramBaseNameOf(E.current_file_name, CurrentDirectory());
-  }
-  E.modified = 0;
+  if (E.current_file_name.empty()) return;
+  bool written = SaveSource(E.current_file_name);
+  E.program_base_name = ProgramBaseNameOf(E.current_file_name);
+  if (written) E.modified = 0;
 }
 
 } // namespace quillet

@@ -21,12 +21,15 @@ void ClearPanel() {
 }
 
 // INPUT of the last line: asked again, on a cleared prompt line, until the
-// text typed is a number.
-int16_t AskLastLine() {
+// text typed is a number. Esc cancels the copy (nothing then).
+std::optional<int16_t> AskLastLine() {
   for (;;) {
     print_at(14, 25, std::string(35, ' '));
     print_at(14, 25, kPrompt);
-    std::optional<double> number = TypedNumber(line_input());
+    bool escaped = false;
+    std::string typed = line_input_or_esc(escaped);
+    if (escaped) return std::nullopt;
+    std::optional<double> number = TypedNumber(typed);
     if (number) return RoundToInt16(*number);
   }
 }
@@ -43,7 +46,12 @@ void CopyToBuffer() {
   int16_t c = E.current_line_number;
   ClearPanel();
   print_at(11, 25, "Copying to buffer from line " + num_text(c));
-  int16_t e = AskLastLine();
+  std::optional<int16_t> last_line = AskLastLine();
+  if (!last_line) {  // Esc: the buffer stays as it was
+    color(7, 1);
+    return;
+  }
+  int16_t e = *last_line;
   int16_t last_entry = sub16(e, c);  // e - c: the range is entries 0 to e - c
   for (int16_t k = 0; k <= last_entry; k = add16(k, 1))
     CopyBufferEntry(k) = TextLine(add16(c, k));

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <algorithm>
 #include <array>
 
 #include "machine.h"
@@ -162,8 +163,12 @@ void ShowStatusBar() {
   std::string directory;
   if (disk.current_directory(drive, directory) != 0)
     directory = std::string(1, char('A' + drive)) + ":";
-  print_at(24, 1, directory);
-  print_at(24, 27, box::kVertical + std::string(" ") + E.current_file_name + std::string(15, ' '));
+  // Both names are cut to their last characters so that each keeps to its
+  // part of the bar: the directory to columns 1-26, the file name to 29-54.
+  print_at(24, 1, LastCharacters(directory, 26));
+  std::string name = LastCharacters(E.current_file_name, 26);
+  print_at(24, 27, box::kVertical + std::string(" ") + name +
+                       std::string(std::min<size_t>(15, 26 - name.size()), ' '));
   locate(24, 55);
   print(box::kVertical + std::string(" "));
   print(E.insert_flag ? "INS " : "    ");
@@ -194,6 +199,17 @@ void ShowCompilerErrorList() {
     for (int k = 1; k <= 5; ++k) print(E.compiler_error_list[size_t(k)]);
   }
   WaitForEnter(kPressEnter, 21, 28);
+}
+
+std::string LastCharacters(std::string_view name, size_t room) {
+  return std::string(name.size() > room ? name.substr(name.size() - room) : name);
+}
+
+std::string WithNameFitted(std::string_view before, std::string_view name,
+                           std::string_view after, size_t room) {
+  size_t fixed = before.size() + after.size();
+  return std::string(before) + LastCharacters(name, room > fixed ? room - fixed : 0) +
+         std::string(after);
 }
 
 void OpenCentralPanel() {

@@ -72,4 +72,14 @@ void CloseCentralPanel();
 
 inline constexpr std::string_view kPressEnter = "Press Enter to continue";
 
+// A file name shown in a box or a field is cut to its last characters so
+// that it fits; other texts keep the limits of their boxes.
+std::string LastCharacters(std::string_view name, size_t room);
+// before + name + after, the name cut so that the whole is at most `room`
+// characters long.
+std::string WithNameFitted(std::string_view before, std::string_view name,
+                           std::string_view after, size_t room);
+inline constexpr size_t kMessageRoom = 74;   // the longest text ShowMessage can place
+inline constexpr size_t kQuestionRoom = 75;  // the longest question AskYesNo can place
+
 } // namespace quillet

@@ -51,8 +51,13 @@ Outcome FromCommand(Next next) {
 
 bool Playing() { return E.macro_position != 0; }
 
+// Every change to the text line table sets the modified flag, also one
+// that a macro makes.
+void Changed() { E.modified = 1; }
+
 // The lines after `line` move up by one; the old last line becomes empty.
 void RemoveLine(int16_t line) {
+  Changed();
   for (int16_t i = line; i < E.last_line_number; ++i) TextLine(i) = TextLine(i + 1);
   TextLine(E.last_line_number) = "";
   E.last_line_number = sub16(E.last_line_number, 1);
@@ -62,6 +67,7 @@ void RemoveLine(int16_t line) {
 // For Enter and Ctrl-N, after RoomForLine: the lines from `line` on move
 // down by one.
 void OpenLine(int16_t line) {
+  Changed();
   E.last_line_number = add16(E.last_line_number, 1);
   for (int16_t i = E.last_line_number; i > line; --i) TextLine(i) = TextLine(i - 1);
 }
@@ -82,6 +88,7 @@ Outcome Enter() {
     TextLine(line + 1) = rest + std::string(keep, kBlank);
     TextLine(line) = old_line.substr(0, std::min(keep, old_line.size()));
     E.redraw = 1;
+    Changed();
   }
   return Playing() ? Outcome::kBackToPlayer : Outcome::kMainLoop;
 }
@@ -123,6 +130,7 @@ Outcome JoinNextLine() {
   std::string tail = next.size() > kJoinColumn ? next.substr(kJoinColumn) : std::string();
   std::string joined = rtrim(TextLine(line)) +
                        rtrim(ltrim(tail));
+  Changed();
   if (joined.size() > kRightLimit) {
     TextLine(line + 1) = std::string(kJoinColumn, kBlank) + joined.substr(kRightLimit);
     TextLine(line) = joined.substr(0, kRightLimit);
@@ -140,6 +148,7 @@ Outcome JoinToLineAbove() {
   int16_t line = CursorLine();
   std::string joined = rtrim(TextLine(line - 1)) +
                        rtrim(ltrim(TextLine(line)));
+  Changed();
   if (joined.size() > kRightLimit) {
     TextLine(line) = std::string(kJoinColumn, kBlank) + ltrim(joined.substr(kRightLimit));
     TextLine(line - 1) = joined.substr(0, kRightLimit);
@@ -185,6 +194,7 @@ Outcome ExtendedKey(uint8_t code) {
       size_t at = size_t(E.cursor_column - 1);
       if (at < line.size()) line.erase(at, 1);
       line += kBlank;
+      Changed();
       return CurrentLineRepaint();
     }
     case pc::scan::kPgUp:
@@ -237,6 +247,7 @@ Outcome Type(char c) {
     line[at] = c;
   else
     line.insert(at, 1, c);
+  Changed();
   E.cursor_column = add16(E.cursor_column, 1);
   return CurrentLineRepaint();
 }

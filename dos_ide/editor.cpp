@@ -11,6 +11,7 @@
 #include "dispatch.h"
 #include "machine.h"
 #include "basic_runtime.h"
+#include "build.h"
 #include "source_files.h"
 #include "startup.h"
 #include "state.h"
@@ -88,12 +89,29 @@ void WordWrap() {
     for (size_t p = previous.find(' '); p != std::string::npos && p < size_t(kRightLimit - 1);
          p = previous.find(' ', p + 1))
       blank = p;
+    // The word goes in front of the cursor line when the two fit in 77
+    // columns (only blanks past column 77 are cut), else on a new line of
+    // its own: no wrap drops a character. When the text is full the word
+    // stays where it is.
+    std::string word = blank == std::string::npos
+                           ? std::string()
+                           : rtrim(previous.substr(blank + 1));
+    bool fits = rtrim(word + TextLine(line)).size() <= size_t(kRightLimit);
+    if (blank != std::string::npos && !fits && !RoomForLine(E.last_line_number + 1))
+      blank = std::string::npos;
     if (blank != std::string::npos) {
-      std::string word = rtrim(previous.substr(blank + 1));
-      std::string& current = TextLine(line);
-      current = word + current;
-      if (current.size() > size_t(kRightLimit)) current.resize(size_t(kRightLimit));
-      previous.resize(blank);
+      if (fits) {
+        std::string& current = TextLine(line);
+        current = word + current;
+        if (current.size() > size_t(kRightLimit)) current.resize(size_t(kRightLimit));
+      } else {
+        E.last_line_number = add16(E.last_line_number, 1);
+        for (int16_t i = E.last_line_number; i > line; --i) TextLine(i) = TextLine(i - 1);
+        TextLine(line) = word;
+        E.redraw = 1;
+      }
+      TextLine(line - 1).resize(blank);
+      E.modified = 1;
       int16_t column = int16_t(blank + 1);  // 1-based column of the blank
       int16_t previous_row = sub16(E.cursor_row, 1);
       if (previous_row >= kFirstTextRow && previous_row <= kLastTextRow) {
@@ -121,14 +139,17 @@ bool Normalise() {
     E.cursor_column = kRightLimit;
     E.cursor_row = sub16(E.cursor_row, 1);
   }
+  // A row past the window scrolls it by as many lines as the row is past,
+  // so the cursor stays on its line: a macro's Enters move the row further
+  // than one line below the window before the next pass runs.
   if (E.cursor_row > kLastTextRow) {
+    E.top_line = add16(E.top_line, sub16(E.cursor_row, kLastTextRow));
     E.cursor_row = kLastTextRow;
-    E.top_line = add16(E.top_line, 1);
     E.redraw = 1;
   }
   if (E.cursor_row < kFirstTextRow) {
+    E.top_line = sub16(E.top_line, sub16(kFirstTextRow, E.cursor_row));
     E.cursor_row = kFirstTextRow;
-    E.top_line = sub16(E.top_line, 1);
     E.redraw = 1;
   }
   if (E.top_line < 1) {
@@ -200,7 +221,17 @@ Outcome MainLoopPass(bool from_key_wait) {
       E.redraw = 1;
       LoadSource(E.save_name);
       E.current_file_name = E.save_name;
-      E.program_base_name = E.current_file_name.substr(0, E.current_file_name.find('.'));
+      E.program_base_name = ProgramBaseNameOf(E.current_file_name);
+    }
+    if (!E.emergency_copy.empty()) {
+      // The changes of an earlier run that ended unsaved are in this file.
+      std::string copy = E.emergency_copy;
+      E.emergency_copy.clear();
+      color(7, 1);
+      ShowMessage(WithNameFitted("Unsaved changes of an earlier run are in ", copy, "",
+                                 kMessageRoom));
+      WaitForEnter(kPressEnter, 13, 29);
+      E.redraw = 1;
     }
     if (!Normalise()) return Outcome::kMainLoop;
     if (E.redraw != 0) {

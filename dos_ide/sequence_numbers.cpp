@@ -11,9 +11,12 @@ namespace {
 constexpr size_t kFieldWidth = 6;
 constexpr int kLastNumberable = 9999;  // four digits end in column 4
 
+// Every change to the text sets the modified flag.
 void Overwrite(std::string& line, const std::string& field) {
   size_t n = std::min(kFieldWidth, line.size());
+  if (line.compare(0, n, field, 0, n) == 0) return;
   line.replace(0, n, field, 0, n);
+  E.modified = 1;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // LoadSource and SaveSource: the document between the text line table and
 // a file. A source file is CR LF lines of code page 437 text; a SUB byte
-// (0x1A) at the start of a line ends the reading, and a saved file ends in
-// two SUB bytes.
+// (0x1A) at the start of a line ends the reading (one inside a line is a
+// character of it), and a saved file ends in two SUB bytes.
 //
 // Neither may lose the user's text: LoadSource opens the file before it
 // touches the table, so a name that cannot be opened or read keeps the
@@ -14,6 +14,7 @@
 
 #include "machine.h"
 #include "basic_runtime.h"
+#include "dialogs.h"
 #include "state.h"
 
 namespace quillet {
@@ -79,13 +80,29 @@ void ReplaceFile(const std::string& written, const std::string& name) {
 
 } // namespace
 
-void LoadSource(const std::string& name) {
+std::string HostPathOf(const std::string& name) {
+  std::string host;
+  if (name.empty() || machine().disk.host_path(name, host) != 0) return "";
+  return host;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::string host = HostPathOf(a);
+  return !host.empty() && host == HostPathOf(b);
+}
+
+bool LoadSource(const std::string& name) {
   ShowFilePanel("LOAD DOCUMENT FROM DISK...", 14);
   int16_t number = freefile();
   open_file(name, FileMode::kInput, number);
   std::vector<std::string> lines;
+  bool whole = true;
   try {
-    while (!eof(number) && int16_t(lines.size()) < kLoadLimit) lines.push_back(line_input(number));
+    // A SUB byte inside a line is one of its characters; the file ends at
+    // its physical end or where a line would begin with SUB.
+    while (!eof(number) && int16_t(lines.size()) < kLoadLimit)
+      lines.push_back(source_line_input(number));
+    whole = eof(number);
     close_file(number);
   } catch (const RuntimeError&) {
     close_all_files();
@@ -94,10 +111,28 @@ void LoadSource(const std::string& name) {
   for (std::string& line : E.text_line_table) line.clear();
   for (size_t n = 0; n < lines.size(); ++n) TextLine(int(n + 1)) = std::move(lines[n]);
   E.last_line_number = int16_t(lines.size() + 1);
+  // A file longer than the table holds is never written back shortened
+  // without a question (SaveSource asks).
+  E.shortened_file = whole ? "" : HostPathOf(name);
+  if (!whole) {
+    color(7, 1);
+    ShowMessage("Only the first 4999 lines were loaded");
+    WaitForEnter(kPressEnter, 13, 29);
+  }
   color(7, 1);
+  return whole;
 }
 
-void SaveSource(const std::string& name) {
+bool SaveSource(const std::string& name) {
+  // The shortened text of a file that was loaded only in part goes over
+  // that file only when the user says so.
+  bool over_shortened = !E.shortened_file.empty() && HostPathOf(name) == E.shortened_file;
+  if (over_shortened) {
+    color(7, 1);
+    locate(11, 1);
+    if (AskYesNo(WithNameFitted("Cut ", name, " to 4999 lines?", kQuestionRoom)) == 0)
+      return false;
+  }
   ShowFilePanel("  SAVE DOCUMENT TO DISK...", 0);
   E.current_file_name = name;
   for (int16_t i = E.last_line_number; i >= 1; i = sub16(i, 1)) {
@@ -109,6 +144,8 @@ void SaveSource(const std::string& name) {
   std::string written = UnusedName(FolderOf(name), ".$$$");
   WriteNewFile(written, E.last_line_number);
   ReplaceFile(written, name);
+  if (over_shortened) E.shortened_file.clear();
+  return true;
 }
 
 } // namespace quillet

@@ -129,6 +129,9 @@ int StartUp(std::string_view command_line, EditorStart start, EditorResume rebui
           start(command_line);
           return 0;
         case ResumeAt::kScreenRebuild:
+          // An error ends any macro that was playing: its position would
+          // otherwise make Tab behave as though one still played.
+          E.macro_position = 0;
           rebuild();
           return 0;
       }

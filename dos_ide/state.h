@@ -42,12 +42,14 @@ struct EditorState {
   KeyboardState keyboard;         // as last read by ReadShiftState in the key wait
   int16_t alt_bar_shown = 0;      // the Alt version of the function-key bar is on row 1
 
-  int16_t modified = 0;           // set by typing, cleared by Save and New
+  int16_t modified = 0;           // set by every change to the text; cleared by a save that wrote it, Load, New
   std::string current_file_name;  // shown on the status bar; "NONAME." when none
   std::string save_name;          // offered by the exit question
   std::string program_base_name;  // current file name up to its first "."
   std::string pending_start_file; // command-line file, loaded on the first main-loop pass
+  std::string emergency_copy;     // NAME.save of the start file, told on the first pass; "" none
   std::string listing_file_name;  // program base name + ".lst"
+  std::string shortened_file;     // host file whose first 4999 lines only were loaded; "" none
 
   // Macro texts read from macro.key: entries 1-10 play on Shift-F1..F10,
   // 11-20 on Ctrl-F1..F10; 0 collects text before the first header.

@@ -12,17 +12,14 @@ namespace {
 
 const toolchain::ToolText kTool = {
     "cobasm", "cobasm SOURCE [-o OBJECT]",
-    "Assembles object-code source into an object file of the run-time.\n"
-    "  -o OBJECT  the object file to write (default: SOURCE with its extension\n"
-    "             replaced by .obj)\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"};
+    "Assembles object-code source into an object file of the run-time.\n",
+    {{"-o OBJECT", "the object file to write (default: SOURCE with .obj)"}}};
 
 } // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::optional<int> status = toolchain::answer_standard_option(argv[i], kTool)) return *status;
+  if (std::optional<int> status = toolchain::answer_standard_options(argv + 1, argv + argc, kTool))
+    return *status;
   std::string source, object;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];

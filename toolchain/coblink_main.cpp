@@ -15,12 +15,9 @@ const toolchain::ToolText kTool = {
     "coblink", "coblink [-o NAME.exe] OBJECT... [@LIST]",
     "Links object files, the main program first, into NAME.exe and its map\n"
     "NAME.map. NAME.exe is the corun found beside coblink with the program\n"
-    "image appended, so it runs as a command of its own.\n"
-    "  -o NAME.exe  the program to write (default: the first object's name)\n"
-    "  @LIST        the object files named in LIST, one a line (blank lines\n"
-    "               and lines starting with # skipped)\n"
-    "  --help       show this text and exit\n"
-    "  --version    show the version and exit\n"};
+    "image appended, so it runs as a command of its own.\n",
+    {{"-o NAME.exe", "the program to write (default: the first object's name)"},
+     {"@LIST", "the object files named in LIST, one a line (blank lines and lines starting with # skipped)"}}};
 
 // The object files listed in a file; false when it cannot be read.
 bool read_list(const std::string& path, std::vector<std::string>& objects) {
@@ -38,8 +35,8 @@ bool read_list(const std::string& path, std::vector<std::string>& objects) {
 } // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::optional<int> status = toolchain::answer_standard_option(argv[i], kTool)) return *status;
+  if (std::optional<int> status = toolchain::answer_standard_options(argv + 1, argv + argc, kTool))
+    return *status;
   toolchain::LinkRequest request;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];

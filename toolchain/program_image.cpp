@@ -76,8 +76,18 @@ std::string program_name(const std::string& path) {
 bool read_file(const std::string& path, std::vector<uint8_t>& out) {
   std::ifstream f(path, std::ios::binary);
   if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+  // In one read: a linked program reads itself, the whole host executable.
+  f.seekg(0, std::ios::end);
+  const std::streamoff size = f.tellg();
+  if (size < 0) {  // not a file that can seek: byte by byte
+    f.clear();
+    out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return !f.bad();
+  }
+  f.seekg(0, std::ios::beg);
+  out.resize(size_t(size));
+  f.read(reinterpret_cast<char*>(out.data()), size);
+  return f.gcount() == size;
 }
 
 bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {

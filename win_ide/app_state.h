@@ -7,9 +7,25 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <atomic>
 #include <string>
 
 #include "listing_errors.h"
+
+// The status updater's stop flag: the window thread sets it while the
+// updater thread reads it, so it is atomic. Copied by value, so that the
+// whole record can still be put back to its initial values.
+struct StopFlag {
+  std::atomic<LONG> value{0};
+  StopFlag() = default;
+  StopFlag(const StopFlag& other) : value(other.value.load()) {}
+  StopFlag& operator=(const StopFlag& other) {
+    value.store(other.value.load());
+    return *this;
+  }
+  LONG load() const { return value.load(); }
+  void store(LONG v) { value.store(v); }
+};
 
 struct AppState {
   HINSTANCE instance = nullptr;      // module instance, from the creation data
@@ -32,11 +48,24 @@ struct AppState {
   char replace_text[256] = {};
   HFONT editor_font = nullptr;       // the editor control's font
   LOGFONTA editor_logfont = {};      // its description
-  volatile LONG stop_flag = 0;       // 1 ends the status updater
+  StopFlag stop_flag;                // 1 ends the status updater (set by the window thread)
   OPENFILENAMEA file_dialog = {};    // shared by the open and save dialogs
   char initial_directory[260] = {};  // current directory at window creation
   char tooltip_text[256] = {};       // handed back to the toolbar for TTN_NEEDTEXTA
   bool loading = false;              // set while a file is put into the editor
+  bool partial_document = false;     // the file was cut at a zero byte when loaded
+  HANDLE status_updater = nullptr;   // the updater thread, waited for at close
+  FINDREPLACEA find_record = {};     // the find dialog's record
+  FINDREPLACEA replace_record = {};  // the replace dialog's record
+  // Print state: only the DOCINFO and its name are kept from one Print to
+  // the next.
+  DOCINFOA doc_info = {};
+  char doc_name[17] = {};            // at most 16 characters of the caption
+  bool doc_info_ready = false;       // prepared on the first Print
+  PRINTDLGA print_dialog = {};       // filled anew for every Print
+  HDC printer = nullptr;             // the device context the dialog returned
+  LONG user_abort = 0;               // set by the progress box's Cancel
+  HWND progress_box = nullptr;       // the modeless PRINTDLGBOX, or 0
 };
 
 extern AppState app;

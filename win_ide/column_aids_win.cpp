@@ -5,6 +5,7 @@
 
 #include "app_state.h"
 #include "column_aids.h"
+#include "frame.h"
 
 void ExpandTabsOnCaretLine() {
   const LRESULT line = SendMessageA(app.editor, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0);
@@ -61,6 +62,13 @@ LRESULT WriteSequenceFields(bool renumber) {
     replaced += line;
     done = start + length;
     if (i == INT16_MAX) break;
+  }
+  // The control would cut a replacement that passes its limit, and the
+  // last lines of the text would be lost: nothing is changed then.
+  const size_t new_length = replaced.size() + (text.size() - done);
+  if (new_length > static_cast<size_t>(SendMessageA(app.editor, EM_GETLIMITTEXT, 0, 0))) {
+    ErrorBox("WinQuillet out of space for edit buffer");
+    return 0;
   }
   SendMessageA(app.editor, EM_SETSEL, 0, static_cast<LPARAM>(done));
   SendMessageA(app.editor, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(replaced.c_str()));

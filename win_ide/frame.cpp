@@ -10,8 +10,11 @@
 #include "command_line.h"
 #include "documents.h"
 #include "fcb_check.h"
-#include "later_parts.h"
+#include "find_replace.h"
+#include "font_help_about.h"
+#include "printing.h"
 #include "resource.h"
+#include "status_updater.h"
 #include "system_dialogs.h"
 
 AppState app;
@@ -21,6 +24,10 @@ void ResetAppState() { app = AppState{}; }
 namespace {
 
 constexpr char kClassName[] = "WinQuillet";
+
+constexpr char kPathTooLongNotice[] =
+    "The file path on the command line is longer than 259 characters: "
+    "no file was opened!";
 
 // ---------------------------------------------------------------------------
 // Command table, keyed by the menu ids 3072 to 3110. An empty slot passes the
@@ -140,14 +147,21 @@ LRESULT MAIN_WM_Create(HWND window, const CREATESTRUCTA* create) {
           ES_MULTILINE | ES_NOHIDESEL | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
       0, 0, 0, 0, window, reinterpret_cast<HMENU>(IDC_EDITOR), app.instance,
       nullptr);
+  // The limit comes before any text: set after a load it would let a long
+  // document in that a later command cuts to the limit.
+  SendMessageA(app.editor, EM_LIMITTEXT, 0xFFFA, 0);
 
   PrepareFileDialog();
   SetInitialFont();
   app.find_message = RegisterWindowMessageA("commdlg_FindReplace");
 
   const char* argument = static_cast<const char*>(create->lpCreateParams);
-  lstrcpynA(app.document_path, argument ? argument : "",
-            sizeof app.document_path);
+  if (!argument) argument = "";
+  // A path longer than the buffer is refused: cut, it would name (and
+  // create) another file.
+  const bool path_fits = wq::DocumentPathFits(argument);
+  lstrcpynA(app.document_path, path_fits ? argument : "", sizeof app.document_path);
+  if (!path_fits) ShowNotice(kPathTooLongNotice);
   if (app.document_path[0] != '\0') {
     GetFileTitleA(app.document_path, app.document_title,
                   sizeof app.document_title);
@@ -163,7 +177,6 @@ LRESULT MAIN_WM_Create(HWND window, const CREATESTRUCTA* create) {
 
   SetCaption();
   CheckFcbs();
-  SendMessageA(app.editor, EM_LIMITTEXT, 0xFFFA, 0);
   StartStatusUpdater();
   return 0;
 }
@@ -264,8 +277,7 @@ LRESULT MAIN_WM_Close(HWND window) {
   if (app.errors_window && IsWindow(app.errors_window))
     DestroyWindow(app.errors_window);
   app.help_window = app.errors_window = nullptr;
-  app.stop_flag = 1;
-  Sleep(500);
+  StopStatusUpdater(kStatusUpdaterCloseWait);
   return 0;
 }
 
@@ -282,7 +294,7 @@ LRESULT MAIN_WM_Destroy() {
 
 }  // namespace
 
-LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wparam,
+extern "C" LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wparam,
                              LPARAM lparam) {
   switch (message) {
     case WM_CREATE:

@@ -8,8 +8,8 @@
 #include <string>
 
 // The main window procedure: a flat switch handing each message to the
-// handler named after it.
-LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wparam,
+// handler named after it. Exported by name from winquillet.exe.
+extern "C" LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wparam,
                              LPARAM lparam);
 
 // Registers the window class "WinQuillet" (icon, menu and cursor from the

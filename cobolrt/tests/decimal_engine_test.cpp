@@ -211,6 +211,31 @@ TEST(DecimalEngine, SubtractAgainstTheReference) { check_operation(Op::kSubtract
 TEST(DecimalEngine, MultiplyAgainstTheReference) { check_operation(Op::kMultiply, 3); }
 TEST(DecimalEngine, DivideAgainstTheReference) { check_operation(Op::kDivide, 4); }
 
+// COMPARE is the sign of A - B: 0 less, 1 equal, 2 greater, against the
+// reference's ordering of signed values (a negative zero equals zero).
+TEST(DecimalEngine, CompareAgainstTheReference) {
+  Generator g(6);
+  for (int i = 0; i < kCasesPerOperation; ++i) {
+    const std::string a = g.digits(), b = i % 4 == 0 ? a : g.digits();
+    const unsigned a_shift = g.below(3) == 0 ? g.below(32) : 0, b_shift = i % 4 == 0 ? a_shift : (g.below(3) == 0 ? g.below(32) : 0);
+    const bool a_negative = g.below(2), b_negative = g.below(2);
+    Number d;
+    bool negative = false;
+    add_signed(number(a, a_shift), a_negative, number(b, b_shift), !b_negative, d, negative);
+    const int got = d.zero() ? 1 : negative ? 0 : 2;
+    const Ref ra = strip(a + std::string(a_shift, '0')), rb = strip(b + std::string(b_shift, '0'));
+    const bool an = a_negative && !ra.empty(), bn = b_negative && !rb.empty();
+    int want;
+    if (an != bn) want = an ? 0 : 2;
+    else {
+      const int c = ref_compare(ra, rb);
+      want = c == 0 ? 1 : ((c < 0) != an) ? 0 : 2;
+    }
+    ASSERT_EQ(got, want) << "case " << i << ": " << (a_negative ? "-" : "") << a << " shift " << a_shift << " against "
+                         << (b_negative ? "-" : "") << b << " shift " << b_shift;
+  }
+}
+
 // Divisors that make the quotient-limb estimate too big: leading limbs
 // just above a power of the base, and divisor and dividend sharing their top.
 TEST(DecimalEngine, DivisionCorrectionCases) {

@@ -56,5 +56,23 @@ TEST(NumericDecode, Packed) {
   }
 }
 
+// Every count 0-32, with a bad byte at each place: inside the count it
+// fails the check, past it it does not matter.
+TEST(AllDigits, EveryCountAndPlace) {
+  for (uint8_t bad : {uint8_t('/'), uint8_t(':'), uint8_t(' '), uint8_t(0xFA), uint8_t(0xFF), uint8_t('A'), uint8_t(0x39 + 0x80)}) {
+    for (unsigned n = 0; n <= 32; ++n) {
+      uint8_t text[32];
+      for (unsigned i = 0; i < 32; ++i) text[i] = uint8_t('0' + i % 10);
+      EXPECT_TRUE(all_digits(text, n)) << n;
+      for (unsigned at = 0; at < 32; ++at) {
+        const uint8_t keep = text[at];
+        text[at] = bad;
+        EXPECT_EQ(all_digits(text, n), at >= n) << "count " << n << ", byte " << int(bad) << " at " << at;
+        text[at] = keep;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cobolrt

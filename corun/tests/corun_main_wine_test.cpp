@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "run_command.h"
+#include "command.h"
 #include "tmux_session.h"
 #include "windows_build.h"
 
@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using toolchain_testing::Result;
-using toolchain_testing::sh;
+using pc::command::Result;
+using pc::command::sh;
 
 const std::string kTools = std::string(KIT_BINARY_DIR) + "/toolchain/";
 

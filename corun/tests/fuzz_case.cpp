@@ -61,7 +61,11 @@ toolchain::ObjectFile frame() {
 int run_fuzz_case(const uint8_t* data, size_t size) {
   std::ostringstream out;
   std::istringstream in("");
-  pc::Machine machine(pc::MachineOptions{}, std::make_unique<pc::StreamBackend>(out, in));
+  // The printer (DISPLAY UPON PRINTER) goes nowhere: no host printer is
+  // reached from random code.
+  pc::MachineOptions options;
+  options.lpt1 = "/dev/null";
+  pc::Machine machine(options, std::make_unique<pc::StreamBackend>(out, in));
   toolchain::MachinePort dos(machine);
   toolchain::Host host(dos);
   toolchain::ObjectFile program = frame();

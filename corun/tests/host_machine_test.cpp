@@ -5,6 +5,7 @@
 #include "host_machine.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +23,7 @@
 #include "instruction_format.h"
 #include "machine.h"
 
-#include "run_command.h"
+#include "command.h"
 #include "screen_dump.h"
 #include "tmux_session.h"
 
@@ -262,8 +263,8 @@ TEST(HostOnMachine, CtrlCIsAnOrdinaryKeyBeforeTheRunTimeTakesInt23) {
 
 // ---- as commands ------------------------------------------------------------
 
-using toolchain_testing::Result;
-using toolchain_testing::sh;
+using pc::command::Result;
+using pc::command::sh;
 
 class Linked : public ::testing::Test {
 protected:
@@ -366,6 +367,97 @@ TEST_F(Linked, OnATerminalTheHandedOverPageIsContinuedAndGivenBack) {
   EXPECT_EQ(row(0), "PARENT");
   EXPECT_EQ(row(5), "HELLO") << "the output continues at the handed-over cursor";
   EXPECT_EQ(back[8], 6) << "the cursor given back is on the next line";
+}
+
+}  // namespace
+
+namespace {
+
+// A program that asks for a name: "NAME?" displayed at line 3 column 5, a
+// screen ACCEPT of 8 characters at line 3 column 11, then "HELLO, " and
+// the name displayed at line 5; a last one-character screen ACCEPT at
+// line 7 waits before STOP RUN.
+std::string asking_program() {
+  using cobolrt::make_word;
+  auto words = [](std::initializer_list<unsigned> ws) {
+    std::string s;
+    for (unsigned w : ws) s += (s.empty() ? " .word " : ", ") + std::to_string(w & 0xFFFF);
+    return s + "\n";
+  };
+  const unsigned at = 0x08 | 0x02;  // line and column given
+  auto display = [&](unsigned reference, unsigned length, unsigned position) {
+    return words({make_word(13, 0, 0), length | at << 11, reference, position});
+  };
+  // Flags word: F (screen mode 0x10 and the position) first, then G's
+  // bits 5 (blank the rest) and 6 (space fill) in their own places.
+  auto accept = [&](unsigned reference, unsigned length, unsigned position) {
+    return words({make_word(9, 0, length), (0x10 | at) << 8 | 0x60, reference, position});
+  };
+  return ".data\n"
+         "pcb: .addr area, items, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, scratch\n"
+         "     .addr 0, ints, labels, 0\n"
+         "area: .space 16\nitems: .byte \"NAME?\"\n .space 8\n .byte \"HELLO, \"\n .space 2\n"
+         "scratch: .space 32\nints: .word 0, 0\nlabels: .word 0\n"
+         ".code\n .program pcb, params\n" +
+         display(0x1000, 5, 0x0305) + accept(0x1005, 8, 0x030B) + display(0x100D, 7, 0x0505) +
+         display(0x1005, 8, 0x050C) + accept(0x1014, 1, 0x0705) +
+         " stop\nparams: .byte 0, 0\nid: .byte \"ASK   \", 0, 0\n .addr 0\n";
+}
+
+// Starts `command` (which runs the asking program) in tmux; true once the
+// program asks.
+bool start_asking(pc::tmux::Session& tmux, const fs::path& dir, const std::string& command, std::string& screen) {
+  pc::tmux::Session::Start how;
+  how.folder = dir.string();
+  return tmux.start(command, how) && tmux.wait_for_text("NAME?", &screen);
+}
+
+// In a real terminal the positioned DISPLAY lands where it says, the
+// field takes what is typed, and the program shows it afterwards.
+TEST_F(Linked, OnATerminalAScreenAcceptTakesTheTypedName) {
+  if (!pc::tmux::available()) GTEST_SKIP() << "tmux is not installed";
+  build("ask", asking_program());
+  pc::tmux::Session tmux("kit-cobol-ask");
+  std::string screen;
+  ASSERT_TRUE(start_asking(tmux, dir, "./ask.exe; echo ended $?; sleep 30", screen)) << screen;
+  EXPECT_EQ(pc::tmux::line_of(screen, 2), "    NAME?");
+  tmux.type("ADA");
+  ASSERT_TRUE(tmux.wait_for_text("NAME? ADA", &screen)) << screen;
+  tmux.send("Enter");
+  ASSERT_TRUE(tmux.wait_for_text("HELLO, ADA", &screen)) << screen;
+  EXPECT_EQ(pc::tmux::line_of(screen, 2), "    NAME? ADA");
+  EXPECT_EQ(pc::tmux::line_of(screen, 4), "    HELLO, ADA");
+  tmux.send("Enter");
+  ASSERT_TRUE(tmux.wait_for_text("ended", &screen)) << screen;
+  EXPECT_NE(screen.find("ended 0"), std::string::npos) << screen;
+}
+
+// The same program in a pipe: the field reads its keys from standard
+// input, and what reaches the page comes out as one line per row, in the
+// order of the writes (the field's fill after the typed name included).
+TEST_F(Linked, InAPipeTheScreenAcceptReadsStandardInput) {
+  build("ask", asking_program());
+  Result r = sh(dir, "printf 'ADA\\r\\r' | ./ask.exe");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, "NAME?ADA     \r\nHELLO, ADA     \r\n \r\n");
+}
+
+// SIGINT on a terminal is the host's Ctrl-Break: the program waiting in
+// its field ends through STOP RUN (status 0), not killed by the signal.
+TEST_F(Linked, OnATerminalSigintRunsStopRun) {
+  if (!pc::tmux::available()) GTEST_SKIP() << "tmux is not installed";
+  build("ask", asking_program());
+  pc::tmux::Session tmux("kit-cobol-int");
+  std::string screen;
+  ASSERT_TRUE(start_asking(tmux, dir, "sh -c 'echo $$ > ask.pid; exec ./ask.exe'; echo ended $?; sleep 30", screen))
+      << screen;
+  std::ifstream pid_file(dir / "ask.pid");
+  int pid = 0;
+  pid_file >> pid;
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(::kill(pid, SIGINT), 0);
+  ASSERT_TRUE(tmux.wait_for_text("ended", &screen)) << screen;
+  EXPECT_NE(screen.find("ended 0"), std::string::npos) << screen;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "run_command.h"
+#include "command.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 const std::string kTools = std::string(KIT_BINARY_DIR) + "/toolchain/";
 
-using toolchain_testing::Result;
-using toolchain_testing::sh;
+using pc::command::Result;
+using pc::command::sh;
 
 void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 

@@ -102,7 +102,9 @@ TEST_F(Build, ACleanListingOffersTheLinkAndEnterLinks) {
   EXPECT_EQ(E.modified, 0);
   EXPECT_EQ(E.program_base_name, "PROG");
   EXPECT_EQ(E.listing_file_name, "PROG.lst");
-  EXPECT_EQ(Row(1).substr(0, 20), "Linking PROGlinked i");
+  // "Linking NAME" ends its line: what the batch file writes starts on the next.
+  EXPECT_EQ(Row(1).substr(0, 20), "Linking PROG        ");
+  EXPECT_EQ(Row(2).substr(0, 10), "linked it ");
   EXPECT_EQ(Row(21).substr(27, 23), "Press Enter to continue");
   EXPECT_TRUE(keys().script_done());
 }
@@ -256,27 +258,43 @@ TEST_F(Build, AMissingBatchFileIsReportedByTheInterpreterAndWaitsForEnter) {
   EXPECT_TRUE(keys().script_done());
 }
 
-TEST_F(Build, TheBaseNameDropsTheCurrentDirectoryAndTheExtension) {
+// The base name is the file name after its folder part, whatever
+// separators, "." or ".." the path holds.
+TEST_F(Build, TheBaseNameDropsTheFolderPartAndTheExtension) {
   const std::vector<std::vector<std::string>> cases = {
-      {"C:\\WORK\\PROG.COB", "C:\\WORK", "PROG"},
-      {"c:\\work\\prog.cob", "C:\\WORK", "prog"},
-      {"C:\\PROG.COB", "C:\\", "PROG"},  // a root directory ends in its "\"
-      {"C:\\\\PROG.COB", "C:\\", "PROG"},
-      {"PROG.COB", "C:\\WORK", "PROG"},
-      {"C:\\OTHER\\PROG.COB", "C:\\WORK", "C:\\OTHER\\PROG"},
-      {"NONAME.", "C:\\WORK", "NONAME"},
-      {"A.B.C", "C:\\", "A"},
-      {"", "C:\\", ""},
+      {"C:\\WORK\\PROG.COB", "PROG"},
+      {"c:\\work\\prog.cob", "prog"},
+      {"C:\\PROG.COB", "PROG"},
+      {"C:\\\\PROG.COB", "PROG"},
+      {"PROG.COB", "PROG"},
+      {"C:\\OTHER\\PROG.COB", "PROG"},
+      {"./DOT.COB", "DOT"},
+      {".\\DOT.COB", "DOT"},
+      {"..\\UP\\..\\B.COB", "B"},
+      {"D:PROG.COB", "PROG"},
+      {"sub/dir/x.y.cob", "x"},
+      {"NONAME.", "NONAME"},
+      {"A.B.C", "A"},
+      {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProgramBaseNameOf(c[0], c[1]), c[2]) << c[0] << " in " << c[1];
+  for (const auto& c : cases) EXPECT_EQ(ProgramBaseNameOf(c[0]), c[1]) << c[0];
 }
 
-TEST_F(Build, OnlyNameCharactersMayGoIntoACommandLine) {
-  for (const char* name : {"", "PROG", "hello_2-b", "C:\\WORK\\PROG", "~A#@", "\x84" "BC"})
+// Only the characters the command interpreter acts on are refused; every
+// other character DOS allows in a name goes into the command line.
+TEST_F(Build, OnlyInterpreterCharactersAreRefusedInACommandLine) {
+  for (const char* name : {"", "PROG", "hello_2-b", "C:\\WORK\\PROG", "~A#@", "\x84" "BC",
+                           "PAY$", "A(1)", "a'b", "a!b", "{x}", "$(x)", "a`b`", "a*b"})
     EXPECT_TRUE(UsableInCommandLine(name)) << name;
-  for (const char* name : {"a b", "a;b", "a|b", "a&b", "$(x)", "a'b", "a\"b", "a`b`", "a>b", "a<b",
-                           "%PATH%", "a^b", "a,b", "a=b", "a+b", "a(b)", "a\tb", "a!b", "a*b"})
+  const std::vector<std::pair<std::string, char>> refused = {
+      {"a b", ' '}, {"a;b", ';'}, {"a|b", '|'}, {"a&b", '&'}, {"a\"b", '"'}, {"a>b", '>'},
+      {"a<b", '<'}, {"%PATH%", '%'}, {"PAY%1", '%'}, {"a^b", '^'}, {"a,b", ','}, {"a=b", '='},
+      {"a+b", '+'}, {"a\tb", '\t'}};
+  for (const auto& [name, character] : refused) {
     EXPECT_FALSE(UsableInCommandLine(name)) << name;
+    ASSERT_NE(FirstRefusedCharacter(name), std::string::npos) << name;
+    EXPECT_EQ(name[FirstRefusedCharacter(name)], character) << name;
+  }
 }
 
 // Nothing of a file name may run as a command: a name made of a program
@@ -307,6 +325,72 @@ TEST_F(Build, NoPartOfAFileNameRunsAsACommand) {
   EXPECT_FALSE(fs::exists(Scratch() / "pwned.cob"));
   EXPECT_FALSE(fs::exists(Scratch() / "x-ran.txt"));
   EXPECT_FALSE(fs::exists(Scratch() / "my-ran.txt"));
+}
+
+} // namespace
+} // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Through the editor: the file on the command line, then F7.
+class BuildInTheEditor : public Build {
+protected:
+  void CompileFromTheEditor(const std::string& command_line, const std::string& after_f7) {
+    keys().press_extended(kF7);
+    keys().type(after_f7);
+    keys().pause_ms(1);
+    EXPECT_THROW(RunQuillet(command_line), pc::InputExhausted);
+  }
+};
+
+// The base name is the file name after its folder part: "./DOT.COB" is DOT.
+TEST_F(BuildInTheEditor, AStartFileWithAFolderPartCompilesUnderItsName) {
+  Compiler("DOT", {"no errors"});
+  for (const char* name : {"./DOT.COB", ".\\DOT.COB"}) {
+    SCOPED_TRACE(name);
+    fs::remove(Scratch() / "calls.txt");
+    WriteFile("DOT.COB", "       IDENTIFICATION DIVISION.\r\n");
+    CompileFromTheEditor(name, "");
+    EXPECT_EQ(E.program_base_name, "DOT");
+    EXPECT_EQ(Calls(), "cobol.com\nDOT.cob,DOT.obj,DOT.lst\n");
+  }
+}
+
+// Names DOS accepts and no interpreter acts on compile, link and run;
+// a name with a character the interpreter acts on is refused, and the
+// message names the character.
+TEST_F(BuildInTheEditor, OnlyCharactersTheInterpreterActsOnAreRefused) {
+  for (const char* base : {"PAY$", "A(1)", "it's", "GO!", "{X}"}) {
+    SCOPED_TRACE(base);
+    fs::remove(Scratch() / "calls.txt");
+    // The listing is named by the compiler's argument, as the names
+    // would not survive being written into the script.
+    Tool("cobol.com", "printf 'no errors\\r\\n' > \"${1##*,}\"\n");
+    Tool("dolink.bat");
+    Tool(std::string(base) + ".exe", "echo ran\n");
+    WriteFile(std::string(base) + ".cob", "       IDENTIFICATION DIVISION.\r\n");
+    // Link now: yes; Enter after the link; then F9 and Enter after the run.
+    keys().press_extended(kF7);
+    keys().type("\r\r");
+    keys().press_extended(uint8_t(pc::scan::kF1 + 8));  // F9
+    keys().type("\r");
+    keys().pause_ms(1);
+    EXPECT_THROW(RunQuillet(std::string(base) + ".cob"), pc::InputExhausted);
+    EXPECT_EQ(Calls(), "cobol.com\n" + std::string(base) + ".cob," + base + ".obj," + base +
+                           ".lst\ndolink.bat\n" + base + "\n" + base + ".exe\n");
+  }
+  const std::pair<const char*, const char*> refused[] = {{"PAY%1", "%"}, {"A&B", "&"}, {"X,Y", ","}};
+  for (const auto& [base, character] : refused) {
+    SCOPED_TRACE(base);
+    fs::remove(Scratch() / "calls.txt");
+    Compiler(base, {"no errors"});
+    WriteFile(std::string(base) + ".cob", "x\r\n");
+    CompileFromTheEditor(std::string(base) + ".cob", "");
+    EXPECT_TRUE(ScreenHas("Name cannot go into a command:")) << Screen();
+    EXPECT_TRUE(ScreenHas(std::string("It holds the character \"") + character + "\"")) << Screen();
+    EXPECT_EQ(Calls(), "");
+  }
 }
 
 } // namespace

@@ -180,3 +180,49 @@ TEST_F(Chooser, FrameAndShadow) {
 
 } // namespace
 } // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Names longer than their column are shown cut to it and highlighted by
+// their place in the row; Enter chooses the full name.
+TEST_F(Chooser, LongNamesAreHighlightedByTheirPlaceAndChosenWhole) {
+  const std::string long_name = "A-VERY-LONG-PROGRAM-NAME.COB";
+  Touch(long_name);
+  Touch("B.COB");
+  Touch("AB.COB");
+  struct Case { std::vector<uint8_t> scans; int row; std::string shown; };
+  const std::vector<Case> cases = {
+      {{pc::scan::kRight}, 8, long_name.substr(0, 13)},   // entry 2
+      {{pc::scan::kRight, pc::scan::kRight}, 8, "AB.COB"},
+      {{pc::scan::kRight, pc::scan::kRight, pc::scan::kRight}, 8, "B.COB"},  // not the "B.COB" of AB.COB
+  };
+  for (const Case& c : cases) {
+    Keys(c.scans);
+    EXPECT_EQ(Selection(), std::make_pair(c.row, c.shown));
+  }
+  keys().press_extended(pc::scan::kRight);
+  keys().type("\r");
+  EXPECT_EQ(ChooseFile(), "D:\\WORK\\" + long_name);
+}
+
+// A directory too long for the frame's title shows its last characters.
+TEST_F(Chooser, ALongDirectoryShowsItsLastCharactersInTheTitle) {
+  std::string deep = "D:\\WORK";
+  fs::path folder = disk_ / "WORK";
+  for (int i = 0; i < 8; ++i) {
+    std::string part = "FOLDER-NUMBER-" + std::to_string(i);
+    folder /= part;
+    deep += "\\" + part;
+  }
+  fs::create_directories(folder);
+  ASSERT_EQ(machine->disk.change_directory(deep), 0);
+  Keys({});
+  std::string title = Row(6);
+  EXPECT_NE(title.find(deep.substr(deep.size() - 56)), std::string::npos) << title;
+  EXPECT_EQ(title[9], char(0x16)) << "the frame's corner stays";
+  EXPECT_EQ(title[71], char(0xB7));
+}
+
+} // namespace
+} // namespace quillet

@@ -133,16 +133,21 @@ TEST_F(Commands, SaveWritesTheFileAndTakesItsName) {
   EXPECT_TRUE(keys().script_done());
 }
 
-// An empty name (Esc in the field) saves nothing but clears the modified
-// flag, so the exit command then asks only "Exit to DOS?".
-TEST_F(Commands, SaveWithAnEmptyNameSavesNothingAndClearsTheModifiedFlag) {
+// An empty name (Esc in the field) saves nothing, so the document stays
+// modified and the exit command still offers to save it.
+TEST_F(Commands, SaveWithAnEmptyNameSavesNothingAndKeepsTheModifiedFlag) {
   Document("A.COB", {"edited"});
   E.modified = 1;
   Esc();
   EXPECT_EQ(RunCommand(kF(4)), Next::kScreenRebuild);
   EXPECT_FALSE(fs::exists(Scratch() / "A.COB"));
-  EXPECT_EQ(E.modified, 0);
-  keys().type("\r");   // "Exit to DOS?": yes, and nothing else is asked
+  EXPECT_EQ(E.modified, 1);
+  keys().type("n");
+  keys().pause_ms(1);
+  EXPECT_THROW(RunCommand(27), pc::InputExhausted);
+  EXPECT_NE(Row(12).find("Save ?"), std::string::npos) << Screen();
+  keys().type("n\r");  // "Save ?" no
+  keys().type("\r");   // "Exit to DOS?" yes
   EXPECT_EQ(RunCommand(27), Next::kLeaveEditor);
   EXPECT_TRUE(keys().script_done());
   EXPECT_FALSE(fs::exists(Scratch() / "A.COB"));
@@ -367,6 +372,161 @@ TEST_F(Commands, AltF9AltF10AndOtherCodesDoNothing) {
     EXPECT_EQ(RunCommand(code), Next::kMainLoop) << code;
   EXPECT_EQ(Screen(), before);
   EXPECT_EQ(TextLine(1), "x");
+}
+
+} // namespace
+} // namespace quillet
+
+namespace quillet {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Load from another folder copies the file into the current one; a
+// different file of that name there is replaced only on yes.
+TEST_F(Commands, LoadAsksBeforeReplacingADifferentFileOfTheNameHere) {
+  struct Case { const char* answer; const char* work_after; const char* current; };
+  const Case cases[] = {
+      {"n\r", "mine here\r\n", "D:\\OTHER\\PROG.COB"},
+      {"\r", "other dir\r\n\x1A\x1A", "D:\\WORK\\PROG.COB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    fs::remove_all(Scratch() / "OTHER");
+    fs::remove_all(Scratch() / "WORK");
+    fs::create_directories(Scratch() / "OTHER");
+    fs::create_directories(Scratch() / "WORK");
+    std::ofstream(Scratch() / "OTHER" / "PROG.COB", std::ios::binary) << "other dir\r\n";
+    std::ofstream(Scratch() / "WORK" / "PROG.COB", std::ios::binary) << "mine here\r\n";
+    DriveD();
+    ASSERT_EQ(machine->disk.change_directory("D:\\WORK"), 0);
+    Document("NONAME.", {""});
+    keys().type("D:\\OTHER\\PROG.COB\r");
+    keys().pause_ms(1);
+    EXPECT_THROW(RunCommand(kF(3)), pc::InputExhausted);
+    EXPECT_NE(Row(12).find("Replace PROG.COB in this directory?"), std::string::npos) << Screen();
+    EXPECT_EQ(Read(Scratch() / "WORK" / "PROG.COB"), "mine here\r\n");
+
+    CreateTables();
+    Document("NONAME.", {""});
+    keys().type("D:\\OTHER\\PROG.COB\r");
+    keys().type(c.answer);
+    EXPECT_EQ(RunCommand(kF(3)), Next::kScreenRebuild);
+    EXPECT_TRUE(keys().script_done());
+    EXPECT_EQ(TextLine(1), "other dir");
+    EXPECT_EQ(Read(Scratch() / "WORK" / "PROG.COB"), c.work_after);
+    EXPECT_EQ(E.current_file_name, c.current);
+    EXPECT_EQ(E.program_base_name, "PROG");
+  }
+}
+
+// A file longer than the 4999 lines the table holds is never cut on disk
+// by loading it; a later save over it asks first.
+TEST_F(Commands, AFileLoadedOnlyInPartIsNotWrittenBackWithoutAsking) {
+  std::string bytes;
+  for (int i = 1; i <= 5100; ++i) bytes += "L" + std::to_string(i) + "\r\n";
+  fs::create_directories(Scratch() / "OTHER");
+  std::ofstream(Scratch() / "OTHER" / "BIG.COB", std::ios::binary) << bytes;
+  WriteFile("BIG.COB", bytes);
+  for (const char* name : {"BIG.COB", "OTHER\\BIG.COB"}) {
+    SCOPED_TRACE(name);
+    CreateTables();
+    Document("NONAME.", {""});
+    keys().type(std::string(name) + "\r");
+    keys().pause_ms(1);
+    EXPECT_THROW(RunCommand(kF(3)), pc::InputExhausted);
+    EXPECT_NE(Screen().find("Only the first 4999 lines were loaded"), std::string::npos) << Screen();
+    CreateTables();
+    Document("NONAME.", {""});
+    keys().type(std::string(name) + "\r\r");
+    EXPECT_EQ(RunCommand(kF(3)), Next::kScreenRebuild);
+    EXPECT_TRUE(keys().script_done());
+    EXPECT_EQ(E.last_line_number, 5000);
+    EXPECT_EQ(E.current_file_name, name);
+    EXPECT_EQ(Read(Scratch() / "OTHER" / "BIG.COB"), bytes);
+    EXPECT_EQ(Read(Scratch() / "BIG.COB"), bytes);
+  }
+  // Save over it: the question, no keeps the file whole and the text
+  // modified; yes writes the 4999 lines.
+  E.modified = 1;
+  keys().type("\r");  // the proposal: BIG.COB where it was loaded
+  keys().pause_ms(1);
+  EXPECT_THROW(RunCommand(kF(4)), pc::InputExhausted);
+  EXPECT_NE(Row(12).find("Cut OTHER\\BIG.COB to 4999 lines?"), std::string::npos) << Screen();
+  keys().type("\rn\r");
+  EXPECT_EQ(RunCommand(kF(4)), Next::kScreenRebuild);
+  EXPECT_EQ(Read(Scratch() / "OTHER" / "BIG.COB"), bytes);
+  EXPECT_EQ(E.modified, 1);
+  keys().type("\r\r");
+  EXPECT_EQ(RunCommand(kF(4)), Next::kScreenRebuild);
+  EXPECT_TRUE(keys().script_done());
+  EXPECT_EQ(Read(Scratch() / "OTHER" / "BIG.COB"), bytes.substr(0, bytes.find("L5000\r\n")) + "\x1A\x1A");
+  EXPECT_EQ(E.modified, 0);
+  // Saved once, the file is the text: no more questions.
+  keys().type("\r");
+  EXPECT_EQ(RunCommand(kF(4)), Next::kScreenRebuild);
+  EXPECT_TRUE(keys().script_done());
+}
+
+// Every change to the text line table sets the modified flag, so Esc
+// offers to save it: text typed by a macro, Renumber and Remove numbers.
+TEST_F(Commands, MacrosRenumberAndRemoveNumbersMarkTheTextModified) {
+  struct Case { const char* what; std::vector<uint8_t> scans; };
+  const Case cases[] = {
+      {"a macro", {pc::scan::kShiftF1}},
+      {"Renumber", {uint8_t(kAltF(2))}},
+      {"Remove numbers", {uint8_t(kAltF(2)), uint8_t(kAltF(3))}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile("M.COB", "000100 A.\r\n000200 B.\r\n\x1A\x1A");
+    WriteFile("macro.key", "[1]\r\nMOVE\r\n");
+    CreateTables();
+    for (uint8_t scan : c.scans) keys().press_extended(scan);
+    Esc();
+    keys().pause_ms(1);
+    Editor("M.COB");
+    EXPECT_EQ(E.modified, 1);
+    EXPECT_NE(Row(12).find("Save M.COB?"), std::string::npos) << Screen();
+  }
+}
+
+// Yes to "Save ?" on a document that never had a name asks for one as
+// Save does; Esc there goes back to the editor with the document kept.
+TEST_F(Commands, YesToSavingAnUnnamedDocumentAsksForAName) {
+  DriveD();
+  WriteFile("OTHER.COB", "other\r\n");
+  Document("NONAME.", {"unsaved work"});
+  E.save_name.clear();
+  E.modified = 1;
+  keys().type("\r");  // "Save ?": yes
+  Esc();              // the name field
+  EXPECT_EQ(RunCommand(kF(3)), Next::kScreenRebuild);
+  EXPECT_TRUE(keys().script_done());
+  EXPECT_EQ(TextLine(1), "unsaved work");
+  EXPECT_EQ(E.modified, 1);
+  // With a name it is saved there, and the Load goes on to the chooser.
+  keys().type("\r");
+  keys().type("KEEP.COB\r");
+  keys().pause_ms(1);
+  Esc();  // the name of the file to load
+  keys().pause_ms(1);
+  keys().press_extended(pc::scan::kEnd);
+  keys().pause_ms(1);
+  EXPECT_THROW(RunCommand(kF(3)), pc::InputExhausted);
+  EXPECT_EQ(Read(Scratch() / "KEEP.COB"), "unsaved work\r\n\x1A\x1A");
+  EXPECT_NE(Screen().find("OTHER.COB"), std::string::npos) << "the chooser lists the folder\n"
+                                                          << Screen();
+  // Exit offers the same.
+  CreateTables();
+  Document("NONAME.", {"more work"});
+  E.save_name.clear();
+  E.modified = 1;
+  keys().type("\r");
+  Esc();
+  EXPECT_EQ(RunCommand(27), Next::kScreenRebuild);
+  EXPECT_TRUE(keys().script_done());
+  EXPECT_EQ(TextLine(1), "more work");
 }
 
 } // namespace

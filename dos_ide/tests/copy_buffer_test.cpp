@@ -170,3 +170,33 @@ TEST_F(CopyBuffer, InsertThatWouldPassLine5000IsRefusedWithTheDocumentIntact) {
 
 } // namespace
 } // namespace quillet
+
+#include "startup.h"
+
+namespace quillet {
+namespace {
+
+// Through the editor: F5, then Esc at "to line:" cancels the copy; the
+// buffer keeps what an earlier copy put there.
+TEST_F(QuilletTest, EscCancelsTheCopyPrompt) {
+  Scratch();
+  WriteFile("C.COB", "one\r\ntwo\r\nthree\r\n");
+  const uint8_t kF5 = uint8_t(pc::scan::kF1 + 4), kF6 = uint8_t(pc::scan::kF1 + 5);
+  keys().press_extended(kF5);
+  keys().type("2\r");              // lines 1 to 2 into the buffer
+  keys().press_extended(kF5);
+  keys().type("3");
+  keys().press(pc::DosKey{27, 0});  // Esc: no copy
+  keys().press_extended(kF6);       // the earlier two lines go in
+  keys().pause_ms(1);
+  EXPECT_THROW(RunQuillet("C.COB"), pc::InputExhausted);
+  EXPECT_EQ(E.copy_buffer_count, 2);
+  EXPECT_EQ(TextLine(1), "one");
+  EXPECT_EQ(TextLine(2), "two");
+  EXPECT_EQ(TextLine(3), "one");
+  EXPECT_EQ(E.last_line_number, 6);
+  EXPECT_EQ(Row(14).find("to line:"), std::string::npos) << "back in the editor";
+}
+
+} // namespace
+} // namespace quillet

@@ -268,3 +268,44 @@ TEST_F(Dialogs, CompilerErrorListRunsItsFirstFiveEntriesTogether) {
 
 } // namespace
 } // namespace quillet
+
+#include <filesystem>
+
+#include "startup.h"
+
+namespace quillet {
+namespace {
+
+// A file name of 100 characters: the status bar shows its last characters
+// in its own columns, and the questions built with it place their boxes,
+// so the modified document can still be left with Esc.
+TEST_F(QuilletTest, ALongFileNameIsCutToItsLastCharactersInBoxesAndTheStatusBar) {
+  std::string name;
+  while (name.size() < 90) name += "LONG-FOLDER-NAME\\";
+  name += "LAST-PART.COB";
+  std::string host = name;
+  for (char& c : host) if (c == '\\') c = '/';
+  std::filesystem::create_directories(Scratch() / std::filesystem::path(host).parent_path());
+  WriteFile(host, "text\r\n");
+  keys().type("x");
+  keys().press(pc::DosKey{27, 0});
+  keys().pause_ms(1);
+  EXPECT_THROW(RunQuillet(name), pc::InputExhausted);
+  std::string bar = Row(24);
+  EXPECT_EQ(bar.substr(26, 28), "\xBA " + name.substr(name.size() - 26)) << bar;
+  EXPECT_EQ(bar.substr(54, 6), "\xBA INS ");
+  EXPECT_EQ(bar.substr(72), std::string(8, ' ')) << "nothing spills into columns 73-80";
+  std::string question = Row(12);
+  EXPECT_NE(question.find("Save " + name.substr(name.size() - 69) + "?"), std::string::npos)
+      << question;
+  // No to saving, yes to leaving: the editor ends.
+  CreateTables();
+  keys().type("x");
+  keys().press(pc::DosKey{27, 0});
+  keys().type("n\r\r");
+  EXPECT_EQ(RunQuillet(name), 0);
+  EXPECT_TRUE(keys().script_done());
+}
+
+} // namespace
+} // namespace quillet

@@ -173,7 +173,7 @@ TEST_F(DispatchTest, MacroTypesAStatementAndStartsANewLine) {
   EXPECT_EQ(E.cursor_row, 3);
   EXPECT_EQ(E.cursor_column, 1);
   EXPECT_EQ(E.macro_position, 0);
-  EXPECT_EQ(E.modified, 0);  // played characters do not mark the text
+  EXPECT_EQ(E.modified, 1);  // what a macro types changes the text like typing
 }
 
 TEST_F(DispatchTest, CtrlYInAMacroDropsTheRest) {

@@ -137,6 +137,10 @@ TEST_F(EditScreen, WordWrapAtColumn76) {
        std::string(75, 'A') + "B", std::string(77, ' '), 3, 1},
       {"the Right arrow past column 76 takes the same path", a69 + " BCDEFG", "",
        {pc::scan::kRight}, "", a69, "BCDEFG", 3, 7},
+      // The word does not fit in front of the next line: it goes on a new
+      // line of its own and the next line keeps every character.
+      {"a word that does not fit gets a line of its own", a69 + " BCDEF",
+       std::string(75, 'N'), {}, "G", a69, "BCDEFG", 3, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,6 +153,42 @@ TEST_F(EditScreen, WordWrapAtColumn76) {
     EXPECT_EQ(E.cursor_row, c.row);
     EXPECT_EQ(E.cursor_column, c.column);
     EXPECT_EQ(Row(2).substr(0, 77), c.line_after + std::string(77 - c.line_after.size(), ' '));
+  }
+}
+
+TEST_F(EditScreen, AWrapNeverDropsACharacter) {
+  const std::string a69(69, 'A'), next(70, 'N');
+  Document({a69 + " BCDEF", next + " END", "last"}, 2, 76);
+  keys().type("G");
+  Run();
+  EXPECT_EQ(TextLine(1), a69);
+  EXPECT_EQ(TextLine(2), "BCDEFG");
+  EXPECT_EQ(TextLine(3), next + " END");
+  EXPECT_EQ(TextLine(4), "last");
+  EXPECT_EQ(E.last_line_number, 4);
+  EXPECT_EQ(E.modified, 1);
+}
+
+// A macro of several lines played on the window's last rows: the window
+// scrolls by as many lines as the macro went past it, so the cursor stays
+// on the line the macro ended on and the next macro edits that line.
+TEST_F(EditScreen, AMacroOfSeveralLinesNearTheBottomLeavesTheCursorOnItsLine) {
+  for (int16_t row : {int16_t(18), int16_t(19), int16_t(20)}) {
+    SCOPED_TRACE(row);
+    Document(std::vector<std::string>(40, ""), row, 1);
+    E.insert_flag = 0;
+    machine->keyboard.set_shift_state(0);
+    MacroText(1) = "ONE\rTWO\rTHREE\rFOUR\r";
+    MacroText(2) = "X";
+    keys().press_extended(pc::scan::kShiftF1);
+    keys().press_extended(uint8_t(pc::scan::kShiftF1 + 1));  // Shift-F2
+    Run();
+    int16_t first = int16_t(row - 1);  // the line the macro started on
+    EXPECT_EQ(TextLine(first).substr(0, 3), "ONE");
+    EXPECT_EQ(TextLine(first + 3).substr(0, 4), "FOUR");
+    EXPECT_EQ(TextLine(first + 4).substr(0, 1), "X") << "the second macro on the line after";
+    EXPECT_EQ(CursorLine(), first + 4);
+    EXPECT_EQ(E.cursor_row, 20);
   }
 }
 

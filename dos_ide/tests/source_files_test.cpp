@@ -49,7 +49,8 @@ protected:
     std::sort(names.begin(), names.end());
     return names;
   }
-  int16_t ErrorOf(void (*operation)(const std::string&), const std::string& name) {
+  template <class Operation>
+  int16_t ErrorOf(Operation operation, const std::string& name) {
     try {
       operation(name);
     } catch (const RuntimeError& e) {
@@ -77,6 +78,10 @@ TEST_F(SourceFiles, LoadFillsTheTableAndLeavesOneEmptyLineAfter) {
       {"3 lines", "one\r\ntwo\r\nthree\r\n", 4, {"one", "two", "three", ""}},
       {"an empty file", "", 1, {""}},
       {"SUB ends the reading", "A\r\nB\r\n\x1A\x1A" "after\r\n", 3, {"A", "B", ""}},
+      // A SUB inside a line is a character of it; one where the next line
+      // would begin ends the file.
+      {"SUB inside a line", "A\x1A" "B\r\nC\r\n\x1A" "D\r\n", 3, {"A\x1A" "B", "C", ""}},
+      {"SUB at the end of a line", "A\x1A\r\nB\r\n", 3, {"A\x1A", "B", ""}},
       {"tabs, leading and trailing blanks kept", "\tX  \r\n   Y\r\n", 3, {"\tX  ", "   Y", ""}},
       {"no final line end", "one\r\ntwo", 3, {"one", "two", ""}},
       {"NUL bytes load as they are", std::string("a\0b\r\n", 5), 2, {std::string("a\0b", 3), ""}},
@@ -93,7 +98,9 @@ TEST_F(SourceFiles, LoadFillsTheTableAndLeavesOneEmptyLineAfter) {
 
 TEST_F(SourceFiles, LoadReadsAtMost4999Lines) {
   WriteFile("BIG.COB", ManyLines(5100));
-  LoadSource("BIG.COB");
+  keys().type("\r");  // the message that only a part was loaded
+  EXPECT_FALSE(LoadSource("BIG.COB"));
+  EXPECT_TRUE(keys().script_done());
   EXPECT_EQ(E.last_line_number, 5000);
   EXPECT_EQ(TextLine(4999), "L4999");
   EXPECT_EQ(TextLine(5000), "");
@@ -123,11 +130,12 @@ TEST_F(SourceFiles, BinaryAndLongLinesLoadWithoutHarm) {
   for (int i = 0; i < 256; ++i) binary += char(i);
   WriteFile("BIN.EXE", binary + binary);
   LoadSource("BIN.EXE");
-  // Lines end at LF (10) and CR (13); the SUB byte (26) ends the third
-  // line and the reading.
-  EXPECT_EQ(E.last_line_number, 4);
+  // Lines end at LF (10) and CR (13); the SUB byte (26) inside the third
+  // line is one of its characters.
+  EXPECT_EQ(E.last_line_number, 6);
   EXPECT_EQ(TextLine(1), binary.substr(0, 10));
-  EXPECT_EQ(TextLine(3), binary.substr(14, 12));
+  EXPECT_EQ(TextLine(3), binary.substr(14) + binary.substr(0, 10));
+  EXPECT_EQ(TextLine(5), binary.substr(14));
   WriteFile("WIDE.COB", std::string(20000, 'w') + "\r\nnext\r\n");
   LoadSource("WIDE.COB");
   EXPECT_EQ(E.last_line_number, 3);
@@ -207,6 +215,73 @@ TEST_F(SourceFiles, SaveIntoAnotherFolderByItsPath) {
   SaveSource("SUB\\P.COB");
   EXPECT_EQ(Bytes("SUB/P.COB"), "in sub\r\n\x1A\x1A");
   EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "SUB"), fs::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace quillet
+
+#include <unistd.h>
+
+#include "startup.h"
+
+namespace quillet {
+namespace {
+
+// Through the editor: the file on the command line, then F4 and Enter
+// (the proposal) saves it under its own name.
+class SaveThroughTheEditor : public SourceFiles {
+protected:
+  void LoadAndSave(const std::string& name) {
+    keys().press_extended(uint8_t(pc::scan::kF1 + 3));  // F4
+    keys().type("\r");
+    keys().pause_ms(1);
+    EXPECT_THROW(RunQuillet(name), pc::InputExhausted);
+    EXPECT_TRUE(keys().script_done());
+  }
+};
+
+TEST_F(SaveThroughTheEditor, ASubByteInsideALineIsKeptThroughLoadAndSave) {
+  WriteFile("SUB.COB", "A\x1A" "B\r\nC\r\n\x1A" "after the end\r\n");
+  LoadAndSave("SUB.COB");
+  EXPECT_EQ(TextLine(1), "A\x1A" "B");
+  EXPECT_EQ(Bytes("SUB.COB"), "A\x1A" "B\r\nC\r\n\x1A\x1A");
+}
+
+// A save writes through a link to its target; a file with other names
+// keeps its inode; the owner and mode of the old file stay.
+TEST_F(SaveThroughTheEditor, SavingKeepsLinksHardLinksModeAndOwner) {
+  fs::create_directory(Scratch() / "REAL");
+  WriteFile("REAL/TARGET.COB", "old\r\n");
+  fs::create_symlink(fs::path("REAL") / "TARGET.COB", Scratch() / "LINK.COB");
+  LoadAndSave("LINK.COB");
+  EXPECT_TRUE(fs::is_symlink(Scratch() / "LINK.COB"));
+  EXPECT_EQ(Bytes("REAL/TARGET.COB"), "old\r\n\x1A\x1A");
+
+  WriteFile("HARD.COB", "hard\r\n");
+  fs::create_hard_link(Scratch() / "HARD.COB", Scratch() / "OTHER.COB");
+  fs::permissions(Scratch() / "HARD.COB", fs::perms(0640));
+  struct stat before {};
+  ASSERT_EQ(::stat((Scratch() / "HARD.COB").c_str(), &before), 0);
+  CreateTables();
+  LoadAndSave("HARD.COB");
+  struct stat after {};
+  ASSERT_EQ(::stat((Scratch() / "HARD.COB").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(Bytes("OTHER.COB"), "hard\r\n\x1A\x1A");
+  EXPECT_EQ(Folder(), (std::vector<std::string>{"HARD.COB", "LINK.COB", "OTHER.COB", "REAL"}))
+      << "the copy of the old file is gone";
+
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  WriteFile("THEIRS.COB", "theirs\r\n");
+  ASSERT_EQ(::chown((Scratch() / "THEIRS.COB").c_str(), 65534, 65534), 0);
+  CreateTables();
+  LoadAndSave("THEIRS.COB");
+  ASSERT_EQ(::stat((Scratch() / "THEIRS.COB").c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, 65534u);
+  EXPECT_EQ(after.st_gid, 65534u);
+  EXPECT_EQ(Bytes("THEIRS.COB"), "theirs\r\n\x1A\x1A");
 }
 
 } // namespace

@@ -253,3 +253,30 @@ TEST_F(FcbCheckTest, TheEditorsFirstRebuildStopsAtTheWarning) {
 
 } // namespace
 } // namespace quillet
+
+namespace quillet {
+namespace {
+
+// A run-time error inside a command a macro started ends the macro: Tab
+// afterwards moves the cursor as it does when no macro plays.
+TEST_F(QuilletTest, AnErrorInACommandAMacroStartedEndsTheMacro) {
+  Scratch();
+  WriteFile("macro.key", "[1]\r\n\x07\r\n");  // Ctrl-G: Load
+  for (int insert : {1, 0}) {
+    SCOPED_TRACE(insert);
+    CreateTables();
+    if (insert == 0) keys().press_extended(pc::scan::kIns);
+    keys().press_extended(pc::scan::kShiftF1);
+    keys().type("MISSING.COB\r");  // the Load's name: the file is missing
+    keys().pause_ms(5000);          // the error screen
+    keys().type("\t");
+    keys().pause_ms(1);
+    EXPECT_THROW(RunQuillet(""), pc::InputExhausted);
+    EXPECT_EQ(E.macro_position, 0);
+    EXPECT_EQ(E.cursor_column, 8);
+    EXPECT_EQ(E.insert_flag, insert);
+  }
+}
+
+} // namespace
+} // namespace quillet

@@ -3,6 +3,7 @@
 #include "printer.h"
 
 #include <cerrno>
+#include <optional>
 
 #include "machine.h"
 #include "printer_host.h"
@@ -14,6 +15,10 @@ struct Printer::Impl {
   bool command = false;
   intptr_t fd = -1;
   intptr_t process = -1;
+  // The host's lp, looked up on PATH at the first job without PCDOS_LPT1
+  // and kept: a program that prints with no printer anywhere would
+  // otherwise search PATH again for every byte it sends.
+  std::optional<std::vector<std::string>> default_command;
 };
 
 namespace {
@@ -52,7 +57,8 @@ int Printer::open() {
   std::string_view target = machine_.options.lpt1;
   std::vector<std::string> argv;
   if (target.empty()) {
-    argv = printer_host::default_command();
+    if (!p.default_command) p.default_command = printer_host::default_command();
+    argv = *p.default_command;
     if (argv.empty()) return 21;  // no printer anywhere
   } else if (target[0] == '|') {
     argv = split_at_blanks(target.substr(1));

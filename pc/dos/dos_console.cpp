@@ -70,7 +70,11 @@ uint8_t Console::read_raw() {
   }
   for (;;) {
     DosKey k = machine_.keyboard.read_dos_key();
-    if (k.ch == 0 && k.scan == 0) continue;  // the empty keystroke Ctrl-Break leaves
+    if (k.ch == 0 && k.scan == 0) {  // the empty keystroke Ctrl-Break leaves
+      // With a handler, a key wait ends there: the program is stopped.
+      if (break_handler_ && machine_.keyboard.take_break()) run_break_handler();
+      continue;
+    }
     if (k.extended()) {
       pending_scan_ = k.scan;
       return 0;
@@ -169,6 +173,8 @@ size_t Console::read_cooked(uint8_t* buffer, size_t count) {
   if (count == 0) return 0;
   if (pending_.empty()) {
     pending_ = read_line(kCookedLineLength);
+    // A stream that has ended reads as the end of a file: nothing.
+    if (stream() && pending_.empty() && ended_reads_ > 0) return 0;
     output('\n');
     pending_ += "\r\n";
   }

@@ -6,7 +6,8 @@
 //
 // Ctrl-C: DOS calls the program's INT 23h handler when Ctrl-C is typed to
 // functions 01h, 08h and 0Ah (and the cooked read), or Ctrl-Break was
-// pressed before console I/O (not 06h and 07h). The handler is a native
+// pressed before console I/O (not 06h and 07h), or pressed while any of
+// them waits for a key. The handler is a native
 // routine set with set_break_handler(); it may throw to leave the program.
 // Without one, Ctrl-C is an ordinary character and the break flag stays
 // for the program to take.
@@ -15,8 +16,9 @@
 // is read from it instead of the keyboard, without echo, and every output
 // byte is also handed to it as written (tabs unexpanded); the page follows
 // as on the screen. The line editing is the same; the end of the input
-// ends a line and reads as Ctrl-Z, and reading on after the end runs the
-// break handler (when there is one).
+// ends a line and reads as Ctrl-Z (handle 0 then reads nothing, as at the
+// end of a file), and reading on after the end runs the break handler
+// (when there is one).
 #pragma once
 
 #include <cstddef>

@@ -129,8 +129,11 @@ public:
   int rename(std::string_view from, std::string_view to);
   // Puts the file `from` in the place of `to` in one step, as a safe save
   // needs it: a file written beside the old one takes its name (and, when
-  // the old one existed, its permissions) only once it is complete. Both on
-  // one drive (else 17); `to` may be absent; a read-only `to` is kept (5).
+  // the old one existed, its permissions and owner) only once it is
+  // complete. A link is written through to its target; a file with other
+  // names (hard links), or whose owner cannot be kept, is written in place
+  // after a complete copy of it was made beside it. Both on one drive
+  // (else 17); `to` may be absent; a read-only `to` is kept (5).
   int replace(std::string_view from, std::string_view to);
   int get_attributes(std::string_view dos_path, uint8_t& attributes);
   int set_attributes(std::string_view dos_path, uint8_t attributes);  // read-only bit only

@@ -44,7 +44,11 @@ int remove_directory(const std::string& path);
 int remove_file(const std::string& path);
 int rename(const std::string& from, const std::string& to);
 // Moves from over to in one step; to takes from's place with to's old
-// permissions when it existed.
+// permissions and, where the process may give it, its owner. A link is
+// followed and its target written. Where the owner cannot be kept or the
+// old file has other names (hard links), the old file is written in place
+// after a complete copy of it was made beside it, removed once the write
+// has succeeded.
 int replace(const std::string& from, const std::string& to);
 int set_read_only(const std::string& path, bool read_only);
 int free_space(const std::string& path, uint64_t& free_bytes, uint64_t& total_bytes);

@@ -141,10 +141,116 @@ int rename(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : fail();
 }
 
+namespace {
+
+// The file a name stands for: a symbolic link is followed to the name it
+// points at (which need not exist yet), through further links.
+std::string link_target(const std::string& name) {
+  std::string path = name;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string link(size_t(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n <= 0) return path;
+    link.resize(size_t(n));
+    if (link[0] == '/') {
+      path = link;
+    } else {
+      size_t slash = path.rfind('/');
+      path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
+    }
+  }
+  return path;
+}
+
+// Copies every byte of the file `from` into the open file `fd`.
+int copy_bytes(const std::string& from, int fd) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return fail();
+  char buffer[65536];
+  int error = 0;
+  for (;;) {
+    ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = fail();
+      break;
+    }
+    if (n == 0) break;
+    size_t done = 0;
+    if (int e = write(fd, buffer, size_t(n), done)) {
+      error = e;
+      break;
+    }
+  }
+  ::close(in);
+  return error;
+}
+
+// Writes `from` into `to` itself, so that its inode, its other names and its
+// owner stay: first a complete copy of the old file beside it, which is
+// removed once the new bytes are all written (and kept when they are not).
+int write_in_place(const std::string& from, const std::string& to, mode_t mode) {
+  std::string copy = to + "~XXXXXX";
+  int backup = ::mkstemp(copy.data());
+  if (backup < 0) return fail();
+  int error = copy_bytes(to, backup);
+  if (!error && ::fsync(backup) != 0) error = fail();
+  ::close(backup);
+  if (error) {
+    ::unlink(copy.c_str());
+    return error;
+  }
+  ::chmod(copy.c_str(), mode & 07777);
+  int out = ::open(to.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (out < 0) {
+    error = fail();
+    ::unlink(copy.c_str());
+    return error;
+  }
+  error = copy_bytes(from, out);
+  if (!error && ::fsync(out) != 0) error = fail();
+  if (::close(out) != 0 && !error) error = fail();
+  if (error) return error;  // the copy of the old file stays beside it
+  ::unlink(copy.c_str());
+  ::unlink(from.c_str());
+  return 0;
+}
+
+} // namespace
+
 int replace(const std::string& from, const std::string& to) {
+  std::string target = link_target(to);
   struct stat st;
-  if (::stat(to.c_str(), &st) == 0 && ::chmod(from.c_str(), st.st_mode & 07777) != 0) return fail();
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : fail();
+  if (::stat(target.c_str(), &st) != 0) {
+    if (errno != ENOENT) return fail();
+    if (::rename(from.c_str(), target.c_str()) == 0) return 0;
+    if (errno != EXDEV) return fail();
+    // A link to a name on another file system: the new file is made there.
+    int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) return fail();
+    int error = copy_bytes(from, out);
+    if (::close(out) != 0 && !error) error = fail();
+    if (error) {
+      ::unlink(target.c_str());
+      return error;
+    }
+    ::unlink(from.c_str());
+    return 0;
+  }
+  // The written file takes the old one's place with its owner and mode;
+  // where the owner cannot be given to it, or other names share the old
+  // file, or the two are on different file systems, the old file is
+  // written in place instead.
+  bool owner_kept = (st.st_uid == ::geteuid() && st.st_gid == ::getegid()) ||
+                    ::chown(from.c_str(), st.st_uid, st.st_gid) == 0;
+  if (owner_kept && st.st_nlink == 1) {
+    if (::chmod(from.c_str(), st.st_mode & 07777) != 0) return fail();
+    if (::rename(from.c_str(), target.c_str()) == 0) return 0;
+    if (errno != EXDEV) return fail();
+  }
+  return write_in_place(from, target, st.st_mode);
 }
 
 int set_read_only(const std::string& path, bool read_only) {

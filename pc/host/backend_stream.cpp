@@ -16,11 +16,15 @@ bool StreamBackend::ready() {
 }
 
 void StreamBackend::write(uint8_t ch, int row) {
+  // A line of page writes ends where DOS writes on another row; DOS's own
+  // lines are its bytes, whatever rows they take on the screen.
+  if (line_open_ && page_line_ && row != line_row_) end_line();
   out_.put(char(ch));
   if (ch == '\n') {
     line_open_ = false;
   } else if (ch >= 0x20 || ch == '\t') {
     line_open_ = true;
+    page_line_ = false;
     line_row_ = row;
   }
 }
@@ -34,6 +38,7 @@ void StreamBackend::page_written(int row, int, uint8_t ch) {
   if (line_open_ && row != line_row_) end_line();
   out_.put(char(ch));
   line_open_ = true;
+  page_line_ = true;
   line_row_ = row;
 }
 

@@ -7,15 +7,17 @@
 //   it; DOS console input (functions 01h, 06h-0Ch, reads on handle 0) is
 //   read from the input stream, LF read as CR, without echo (the CR that
 //   ends a buffered line is echoed, as the console does), Backspace
-//   editing as on the keyboard. The end of the input reads as Ctrl-Z once;
+//   editing as on the keyboard. The end of the input reads as Ctrl-Z once
+//   (handle 0 reads nothing then, as at the end of a file);
 //   a program that goes on reading after that is sent Ctrl-Break (its
 //   INT 23h handler runs), so it cannot wait for input that never comes.
 // - What a program writes on the text page through INT 10h (teletype,
 //   character writes, strings) comes out as lines of text, in the order of
 //   the writes: the characters of one row follow each other, a write on
-//   another row than the line's first ends the line (CR LF), so does a
-//   teletype line feed; a scroll moves the line's row with its text. A
-//   line still open when the machine ends is ended then. So positioned
+//   another row than the line's ends the line (CR LF), so does DOS
+//   output on another row and a teletype line feed; a scroll moves the
+//   line's row with its text. A line still open when the program ends
+//   through DOS is ended then. So positioned
 //   output writes one line per row change, and a run in a pipe can be
 //   compared with another compiler's output.
 // - Time is a virtual clock, as on the headless machine; tones are silent.
@@ -57,6 +59,7 @@ private:
   std::istream& in_;
   VirtualClock clock_;
   bool line_open_ = false;  // text written on the current line
+  bool page_line_ = false;  // that text came through INT 10h
   int line_row_ = 0;        // the screen row that text is on
 };
 

@@ -41,6 +41,12 @@ struct SavedTerminal {
   size_t restore_length = 0;
   int wake_pipe[2] = {-1, -1};
   volatile sig_atomic_t resized = 0;
+  // SIGHUP and SIGTERM, when the program asked to hear of them: the
+  // signal that came (0 none); the key wait then throws TerminationSignal.
+  volatile sig_atomic_t defer_termination = 0;
+  volatile sig_atomic_t termination_signal = 0;
+  volatile sig_atomic_t interrupt_is_break = 0;  // SIGINT is Ctrl-Break
+  volatile sig_atomic_t interrupted = 0;         // a SIGINT not taken yet
 };
 SavedTerminal g_saved;
 
@@ -55,22 +61,47 @@ void restore_terminal_now() {
 constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                  SIGBUS,  SIGFPE, SIGILL, SIGABRT, SIGPIPE};
 
-void on_fatal_signal(int sig) {
-  int saved_errno = errno;
-  restore_terminal_now();
-  signal(sig, SIG_DFL);
-  errno = saved_errno;
-  raise(sig);  // delivered with its default action when the handler returns
-}
-
-void on_resize(int) {
-  int saved_errno = errno;
-  g_saved.resized = 1;
+void wake_up() {
   if (g_saved.wake_pipe[1] >= 0) {
     char c = 1;
     ssize_t ignored = write(g_saved.wake_pipe[1], &c, 1);
     (void)ignored;
   }
+}
+
+void on_fatal_signal(int sig) {
+  int saved_errno = errno;
+  // Ctrl-Break from the host: the program is told; a second SIGINT before
+  // it took the first ends the process as usual.
+  if (sig == SIGINT && g_saved.interrupt_is_break && !g_saved.interrupted) {
+    g_saved.interrupted = 1;
+    wake_up();
+    errno = saved_errno;
+    return;
+  }
+  restore_terminal_now();
+  signal(sig, SIG_DFL);
+  if ((sig == SIGHUP || sig == SIGTERM) && g_saved.defer_termination &&
+      !g_saved.termination_signal) {
+    // The program ends itself once it has kept what it must; a second
+    // signal ends it at once.
+    g_saved.termination_signal = sig;
+    wake_up();
+    errno = saved_errno;
+    return;
+  }
+  errno = saved_errno;
+  raise(sig);  // delivered with its default action when the handler returns
+}
+
+[[noreturn]] void throw_termination(int sig) {
+  throw TerminationSignal(sig, sig == SIGTERM ? "terminated" : "the terminal is gone");
+}
+
+void on_resize(int) {
+  int saved_errno = errno;
+  g_saved.resized = 1;
+  wake_up();
   errno = saved_errno;
 }
 
@@ -109,6 +140,11 @@ public:
   bool hands_terminal_to_children() const override { return true; }
   Clock& clock() override { return clock_; }
   void show_output() override { machine_->sync(0); }
+  bool take_host_break() override {
+    if (!g_saved.interrupted) return false;
+    g_saved.interrupted = 0;
+    return true;
+  }
 
 private:
   void enter_raw_mode();
@@ -130,6 +166,7 @@ private:
   bool kitty_ = false;
   bool in_alternate_screen_ = false;
   bool lent_ = false;                       // showing the normal screen after a child
+  int suspended_row_ = -1, suspended_column_ = -1;  // where the child got the cursor
   std::bitset<Memory::kCells> written_since_resume_;
   int64_t last_bell_us_ = -kBellIntervalUs;
   // Answers of the terminal.
@@ -139,6 +176,7 @@ private:
 };
 
 void TerminalBackend::write_all(std::string_view bytes) {
+  if (g_saved.termination_signal) return;  // the terminal is restored and stays so
   while (!bytes.empty()) {
     ssize_t n = write(out_fd_, bytes.data(), bytes.size());
     if (n < 0) {
@@ -168,8 +206,12 @@ void TerminalBackend::enter_raw_mode() {
   g_saved.active = 1;
 }
 
+// The alternate screen is asked for every time, not only the first: a
+// child may have left it (a full-screen program switches to it and back,
+// which leaves the terminal on the normal screen). Asked again while on it
+// changes nothing, or clears it; the page is drawn in full either way.
 void TerminalBackend::enter_screen() {
-  write_all(in_alternate_screen_ ? "\x1b[?7l" : "\x1b[?1049h\x1b[?7l");
+  write_all("\x1b[?1049h\x1b[?7l");
   in_alternate_screen_ = true;
   lent_ = false;
   renderer_.invalidate();
@@ -294,20 +336,26 @@ bool TerminalBackend::apply(const InputEvent& e) {
 }
 
 bool TerminalBackend::collect(int timeout_ms) {
+  if (g_saved.termination_signal) throw_termination(g_saved.termination_signal);
   struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {g_saved.wake_pipe[0], POLLIN, 0}};
   int n = poll(fds, g_saved.wake_pipe[0] >= 0 ? 2 : 1, timeout_ms);
+  if (g_saved.termination_signal) throw_termination(g_saved.termination_signal);
   if (n < 0) return false;  // EINTR: the caller looks again
   if (fds[1].revents & POLLIN) {
     char drain[16];
     while (read(g_saved.wake_pipe[0], drain, sizeof drain) > 0) {}
     if (g_saved.resized) present();
   }
+  if (g_saved.interrupted) {
+    g_saved.interrupted = 0;
+    machine_->keyboard.signal_break();
+    return true;
+  }
   bool any = false;
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     char buf[512];
     ssize_t got = read(in_fd_, buf, sizeof buf);
-    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
-      throw std::runtime_error("the terminal is gone");
+    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) throw_termination(SIGHUP);
     if (got > 0) decoder_.feed(std::string_view(buf, size_t(got)));
     // The rest of an escape sequence comes right behind its start.
     while (decoder_.pending()) {
@@ -365,8 +413,10 @@ void TerminalBackend::suspend() {
   std::string s;
   if (kitty_) s += "\x1b[<u";
   s += "\x1b[0m\x1b[?7h";
-  s += "\x1b[" + std::to_string(machine_->video.cursor_row() + 1) + ";" +
-       std::to_string(machine_->video.cursor_column() + 1) + "H\x1b[?25h\x1b[0 q";
+  suspended_row_ = machine_->video.cursor_row() + 1;
+  suspended_column_ = machine_->video.cursor_column() + 1;
+  s += "\x1b[" + std::to_string(suspended_row_) + ";" + std::to_string(suspended_column_) +
+       "H\x1b[?25h\x1b[0 q";
   write_all(s);
   tcsetattr(in_fd_, TCSAFLUSH, &g_saved.mode);
   raw_ = false;
@@ -376,6 +426,15 @@ void TerminalBackend::suspend() {
 void TerminalBackend::resume(bool child_drew_page) {
   if (raw_) return;
   enter_raw_mode();
+  // What a child may have changed is set again: normal cursor keys and
+  // keypad (a full-screen program leaves them in application mode when it
+  // ends badly), and our keyboard protocol.
+  // And our own screen: a full-screen child that switched to the alternate
+  // screen and back left the terminal on the normal one, the shell's. Mode
+  // 47 changes nothing while the terminal is on the alternate screen (what
+  // a plain child wrote there stays in view) and neither clears nor moves
+  // the cursor, so the shell's screen is never drawn over.
+  write_all("\x1b[?1l\x1b>\x1b[?47h");
   if (kitty_) write_all("\x1b[>" + std::to_string(kKittyFlags) + "u");
   g_saved.resized = 1;
   check_resize();
@@ -390,6 +449,15 @@ void TerminalBackend::resume(bool child_drew_page) {
   write_all("\x1b[6n");
   wait_for_answer([&] { return report_row_ > 0; });
   decoder_.expect_cursor_report(false);
+  if (report_row_ == suspended_row_ && report_column_ == suspended_column_) {
+    // The cursor is where the child got it: the child wrote nothing that
+    // stayed, or it was a full-screen program that put back the screen and
+    // the cursor it found on leaving its own screen. Nothing of it is to
+    // be kept in view: our screen and the page come back at once.
+    enter_screen();
+    present();
+    return;
+  }
   if (report_row_ > 0) {
     int row = std::min(report_row_, int(Memory::kRows)) - 1;
     int column = std::min(report_column_, int(Memory::kColumns)) - 1;
@@ -404,8 +472,11 @@ void TerminalBackend::resume(bool child_drew_page) {
 
 } // namespace
 
-std::unique_ptr<Backend> MakeTerminalBackend() {
+void DeferTerminationSignals() { g_saved.defer_termination = 1; }
+
+std::unique_ptr<Backend> MakeTerminalBackend(bool interrupt_is_break) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+  g_saved.interrupt_is_break = interrupt_is_break;
   return std::make_unique<TerminalBackend>(STDIN_FILENO, STDOUT_FILENO);
 }
 

@@ -14,7 +14,12 @@
 // The console's input modes and its screen come back when the backend
 // ends, at exit, on a crash, and on the console's Ctrl-C, close, log-off
 // and shut-down events. Ctrl-Break is the PC's: it sets the keyboard's
-// break flag, and the program decides what it means.
+// break flag, and the program decides what it means; with
+// interrupt_is_break it is also the host's break (take_host_break). After
+// DeferTerminationSignals the close, log-off and shut-down events do not
+// end the program at once: the console is restored, the key wait throws
+// TerminationSignal, and the program has the few seconds Windows grants to
+// keep what it must.
 //
 // Children get the console as the PC's screen is: the backend's buffer
 // stays in view in its normal modes, the cursor where the page's is, and a
@@ -26,6 +31,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <optional>
 #include <cstdlib>
 #include <vector>
@@ -40,6 +46,8 @@
 namespace pc {
 namespace {
 
+// How long the console's close event waits for a program that ends itself.
+constexpr DWORD kTerminationGraceMs = 4000;
 // Bells closer together than this ring once.
 constexpr int64_t kBellIntervalUs = 250'000;
 // The input mode the backend reads keys in.
@@ -53,6 +61,10 @@ struct SavedConsole {
   std::atomic<bool> active{false};  // the backend's modes and buffer are in force
   std::atomic<bool> lent{false};    // a child has the console
   std::atomic<bool> break_pressed{false};
+  std::atomic<bool> host_break{false};     // a Ctrl-Break not taken by take_host_break
+  std::atomic<bool> interrupt_is_break{false};
+  std::atomic<bool> defer_termination{false};
+  std::atomic<int> termination{0};         // the console event that came, as a signal number
   ConsoleInputReader* reader = nullptr;  // woken by Ctrl-Break
   HANDLE input = nullptr;
   HANDLE output = nullptr;  // the buffer that was active at the start
@@ -71,14 +83,27 @@ BOOL WINAPI on_console_event(DWORD type) {
     case CTRL_BREAK_EVENT:
       if (g_saved.lent) return TRUE;  // the child's to handle
       g_saved.break_pressed = true;
+      if (g_saved.interrupt_is_break) g_saved.host_break = true;
       if (g_saved.reader) g_saved.reader->wake();
       return TRUE;
     case CTRL_C_EVENT:
       if (g_saved.lent) return TRUE;
+      if (g_saved.interrupt_is_break && !g_saved.host_break.exchange(true)) {
+        g_saved.break_pressed = true;
+        if (g_saved.reader) g_saved.reader->wake();
+        return TRUE;
+      }
       restore_console_now();
       return FALSE;  // the process ends as it would without us
     default:  // close, log-off, shut-down
       restore_console_now();
+      if (g_saved.defer_termination && g_saved.termination.exchange(SIGTERM) == 0) {
+        // The program ends itself once it has kept what it must; Windows
+        // ends the process when this returns, so it waits for that.
+        if (g_saved.reader) g_saved.reader->wake();
+        ::Sleep(kTerminationGraceMs);
+        return TRUE;
+      }
       return FALSE;
   }
 }
@@ -113,6 +138,7 @@ public:
   // Keys arrive by themselves: what was typed while the program wrote is
   // collected too, so a Ctrl-Break among it is seen.
   void show_output() override { machine_->sync(0); }
+  bool take_host_break() override { return g_saved.host_break.exchange(false); }
 
 private:
   void leave();
@@ -268,6 +294,7 @@ bool ConsoleBackend::apply(const InputEvent& e) {
       return true;
     case InputEvent::kBreak:
       keyboard.signal_break();
+      if (g_saved.interrupt_is_break) g_saved.host_break = true;
       return true;
     case InputEvent::kShiftState:
       return true;
@@ -295,6 +322,10 @@ void ConsoleBackend::handle(const INPUT_RECORD& r, bool& any) {
 }
 
 bool ConsoleBackend::collect(int timeout_ms) {
+  if (int sig = g_saved.termination) {
+    raw_ = false;
+    throw TerminationSignal(sig, "the console was closed");
+  }
   bool any = false;
   if (g_saved.break_pressed.exchange(false)) {
     machine_->keyboard.signal_break();
@@ -396,11 +427,14 @@ void ConsoleBackend::resume(bool child_drew_page) {
 
 } // namespace
 
-std::unique_ptr<Backend> MakeTerminalBackend() {
+void DeferTerminationSignals() { g_saved.defer_termination = true; }
+
+std::unique_ptr<Backend> MakeTerminalBackend(bool interrupt_is_break) {
   HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
   HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;
   if (!::GetConsoleMode(input, &mode) || !::GetConsoleMode(output, &mode)) return nullptr;
+  g_saved.interrupt_is_break = interrupt_is_break;
   return std::make_unique<ConsoleBackend>(input);
 }
 

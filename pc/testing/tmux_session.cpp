@@ -1,15 +1,9 @@
 #include "tmux_session.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <thread>
-
-extern char** environ;
 
 namespace pc::tmux {
 namespace {
@@ -19,33 +13,7 @@ constexpr int kPollsPerSecond = 20;
 
 } // namespace
 
-Result run(const std::vector<std::string>& args) {
-  Result result;
-  FILE* out = std::tmpfile();
-  if (!out) return result;
-  int fd = fileno(out);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fd, 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = -1;
-  if (rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-    result.status = WEXITSTATUS(status);
-  lseek(fd, 0, SEEK_SET);
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) result.output.append(buffer, size_t(n));
-  std::fclose(out);
-  return result;
-}
-
-bool available() { return run({"tmux", "-V"}).status == 0; }
+bool available() { return command::run({"tmux", "-V"}).status == 0; }
 
 Session::Session(const std::string& name) {
   static int count = 0;
@@ -54,9 +22,9 @@ Session::Session(const std::string& name) {
 
 Session::~Session() { tmux({"kill-server"}); }
 
-Result Session::tmux(std::vector<std::string> args) {
+command::Result Session::tmux(std::vector<std::string> args) {
   args.insert(args.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
-  return run(args);
+  return command::run(args);
 }
 
 bool Session::start(const std::string& command_line, const Start& how) {

@@ -8,18 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "command.h"
+
 namespace pc::tmux {
-
-struct Result {
-  int status = -1;     // the exit status; -1 when it could not run or did not exit
-  std::string output;  // what it wrote on standard output
-};
-
-// Runs a program (found on PATH, no shell) with standard input and standard
-// error on /dev/null. Its output goes through an unnamed file, not a pipe:
-// a tmux server that a client starts keeps the client's descriptors open, so
-// a pipe would never end.
-Result run(const std::vector<std::string>& args);
 
 // tmux is installed.
 bool available();
@@ -42,7 +33,7 @@ public:
   bool start(const std::string& command_line) { return start(command_line, Start{}); }
 
   // Any tmux command against this server, for example {"resize-window", "-t", "t", ...}.
-  Result tmux(std::vector<std::string> args);
+  command::Result tmux(std::vector<std::string> args);
 
   // Keys by their tmux names, separated by blanks ("Up End", "C-y", "S-F1").
   void send(const std::string& keys);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "command.h"
 #include "tmux_session.h"
 
 namespace pc::testing {
@@ -21,7 +22,7 @@ std::optional<WindowsBuild> find_windows_build(std::string* why_not) {
   std::string why;
   if (!fs::exists(fs::path(b.folder) / "CMakeCache.txt")) why = "no Windows build in " + b.folder;
   else if (!fs::is_directory(b.prefix)) why = "no Wine prefix in " + b.prefix;
-  else if (tmux::run({"wine", "--version"}).status != 0) why = "no wine";
+  else if (command::run({"wine", "--version"}).status != 0) why = "no wine";
   if (why.empty()) return b;
   if (why_not) *why_not = why;
   return std::nullopt;

@@ -112,6 +112,17 @@ TEST(StreamBackend, DosLinesAndPageWritesMeet) {
   EXPECT_EQ(m.out.str(), "ERR\r\n56\r\n");
 }
 
+// A page line ends where DOS writes on another row; a DOS line that wraps
+// on the screen is still one line of its bytes.
+TEST(StreamBackend, DosOutputOnAnotherRowEndsAPageLine) {
+  StreamMachine m;
+  m.put(4, 0, 'P');
+  m.int10(0x0200, 0, 0, 5 << 8);
+  const std::string long_line(100, 'D');
+  for (char c : long_line + "\r\n") m.int21(0x0200, uint8_t(c));
+  EXPECT_EQ(m.out.str(), "P\r\n" + long_line + "\r\n");
+}
+
 // Buffered input (function 0Ah) from the stream: no echo but the CR,
 // Backspace and Delete edit the line, LF ends it, the size is kept.
 TEST(StreamBackend, BufferedInputIsEditedAsOnTheKeyboard) {
@@ -148,6 +159,13 @@ TEST(StreamBackend, HandleZeroAndStatusReadTheSameStream) {
   EXPECT_EQ(m.last.al(), 'C');
   m.int21(0x0700);
   EXPECT_EQ(m.last.al(), 0x1A) << "the end of the input reads as Ctrl-Z";
+}
+
+TEST(StreamBackend, HandleZeroReadsNothingAtTheEnd) {
+  StreamMachine m("LAST");
+  uint8_t buffer[16] = {};
+  EXPECT_EQ(m.machine.console.read_cooked(buffer, sizeof buffer), 6u) << "the last line, ended";
+  EXPECT_EQ(m.machine.console.read_cooked(buffer, sizeof buffer), 0u) << "then the end, as of a file";
 }
 
 TEST(StreamBackend, ReadingOnAfterTheEndRunsTheBreakHandler) {

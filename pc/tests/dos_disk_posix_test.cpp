@@ -71,6 +71,64 @@ int as_ordinary_user(Body body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
 }
 
+// A replace writes through links and keeps what other names share: a
+// symbolic link stays a link and its target gets the bytes (also a target
+// that does not exist yet); a file with a second name keeps its inode.
+TEST(DiskPosix, ReplaceWritesThroughLinksAndKeepsHardLinkedFiles) {
+  TempFolder folder;
+  std::ostringstream warnings;
+  Machine m(testing::options_with_drive_e(folder, &warnings));
+  namespace fs = std::filesystem;
+  fs::create_directory(folder.path() / "REAL");
+  folder.write("REAL/T.COB", "old");
+  fs::create_symlink("REAL/T.COB", folder.path() / "LINK.COB");
+  fs::create_symlink("REAL/NEW.COB", folder.path() / "AHEAD.COB");
+  folder.write("H.COB", "old");
+  fs::create_hard_link(folder.path() / "H.COB", folder.path() / "H2.COB");
+  struct stat before {};
+  ASSERT_EQ(::stat((folder.path() / "H.COB").c_str(), &before), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"LINK.COB", "REAL/T.COB"}, {"AHEAD.COB", "REAL/NEW.COB"}, {"H.COB", "H2.COB"}};
+  for (const auto& [name, holder] : cases) {
+    SCOPED_TRACE(name);
+    folder.write("W.$$$", std::string("new ") + name);
+    ASSERT_EQ(m.disk.replace("E:\\W.$$$", std::string("E:\\") + name), 0);
+    EXPECT_EQ(folder.read(holder), std::string("new ") + name);
+    EXPECT_FALSE(fs::exists(folder.path() / "W.$$$"));
+  }
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "LINK.COB"));
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "AHEAD.COB"));
+  struct stat after {};
+  ASSERT_EQ(::stat((folder.path() / "H.COB").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  size_t names = 0;
+  for (const auto& e : fs::directory_iterator(folder.path())) names += e.path().filename() != "REAL";
+  EXPECT_EQ(names, 4u) << "no copy of an old file is left";
+}
+
+// A file of another owner that the process may write but not give back to
+// its owner is written in place: the owner stays.
+TEST(DiskPosix, ReplaceKeepsAnOwnerItCannotGiveTheNewFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs a file of another owner";
+  TempFolder folder;
+  std::ostringstream warnings;
+  Machine m(testing::options_with_drive_e(folder, &warnings));
+  folder.write("THEIRS.COB", "old");
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod((folder.path() / "THEIRS.COB").c_str(), 0666), 0);
+  int status = as_ordinary_user([&] {
+    folder.write("W.$$$", "new");
+    return m.disk.replace("E:\\W.$$$", "E:\\THEIRS.COB");
+  });
+  EXPECT_EQ(status, 0);
+  struct stat st {};
+  ASSERT_EQ(::stat((folder.path() / "THEIRS.COB").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_mode & 07777, 0666u);
+  EXPECT_EQ(folder.read("THEIRS.COB"), "new");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "W.$$$"));
+}
+
 TEST(DiskPosix, DriveTestFileOnAReadOnlyFolder) {
   TempFolder folder;
   folder.write("READ.TXT", "r");

@@ -138,6 +138,33 @@ TEST_F(PrinterTest, ClosingLpt1HandsTheJobOn) {
   EXPECT_TRUE(w == 31 || c == 31) << w << " " << c;  // the failure shows, on the write or the close
 }
 
+// The host's lp is looked up once a machine, at its first job: a machine
+// that found none keeps answering "not ready" without searching PATH again
+// (a report printed with no printer would search it for every byte), and
+// the next machine finds the lp that is there now.
+TEST_F(PrinterTest, TheLpOnThePathIsLookedUpOnceAMachine) {
+  folder.write("bin/lp", "#!/bin/sh\nexec cat > \"$FAKE_LP_OUT\"\n");
+  std::filesystem::permissions(folder.path() / "bin" / "lp", std::filesystem::perms::owner_all);
+  const char* old = std::getenv("PATH");
+  std::string saved = old ? old : "";
+  setenv("FAKE_LP_OUT", (folder.path() / "spooled.txt").c_str(), 1);
+  setenv("PATH", (folder.str() + "/nothing-here").c_str(), 1);
+  auto m = machine_for("");
+  int before = m->printer.put('a');
+  setenv("PATH", (folder.str() + "/bin:" + saved).c_str(), 1);
+  int after = m->printer.put('b');
+  auto next = machine_for("");
+  int next_put = next->printer.put('c');
+  int next_close = next->printer.close();
+  setenv("PATH", saved.c_str(), 1);
+  unsetenv("FAKE_LP_OUT");
+  EXPECT_EQ(before, 21);
+  EXPECT_EQ(after, 21);
+  EXPECT_EQ(next_put, 0);
+  EXPECT_EQ(next_close, 0);
+  EXPECT_EQ(folder.read("spooled.txt"), "c");
+}
+
 // Without PCDOS_LPT1 the job goes to the host's lp, found on PATH.
 TEST_F(PrinterTest, TheDefaultIsLpOnThePath) {
   folder.write("bin/lp", "#!/bin/sh\nexec cat > \"$FAKE_LP_OUT\"\n");

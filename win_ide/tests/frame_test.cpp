@@ -6,6 +6,7 @@
 
 #include "app_state.h"
 #include "resource.h"
+#include "status_updater.h"
 #include "wine_fixture.h"
 
 namespace {
@@ -229,7 +230,7 @@ TEST_F(Frame, CloseWithChangesAndCancelKeepsEverything) {
   EXPECT_EQ(shown_boxes[0].type, 0x23u);
   EXPECT_TRUE(IsWindow(app.main_window));
   EXPECT_TRUE(IsWindow(errors));
-  EXPECT_EQ(app.stop_flag, 0);
+  EXPECT_EQ(app.stop_flag.load(), 0);
   EXPECT_EQ(app.modified, 1);
 }
 
@@ -259,7 +260,7 @@ TEST_F(Frame, CloseWithChangesYesSavesAndCloses) {
   box_answers = {IDYES};
   SendMessageA(app.main_window, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(app.main_window));
-  EXPECT_EQ(app.stop_flag, 1);
+  EXPECT_EQ(app.stop_flag.load(), 1);
   EXPECT_EQ(Bytes("prog.cob"), std::string("A.\r\n\x1a \0", 7));
 }
 
@@ -288,6 +289,70 @@ TEST_F(Frame, ExitSendsClose) {
   Start();
   Command(IDM_EXIT);
   EXPECT_FALSE(IsWindow(app.main_window));
+}
+
+}  // namespace
+
+namespace {
+
+using FrameLimits = WinQuilletTest;
+
+std::string Lines(int count, const std::string& line) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += line + "\r\n";
+  return text;
+}
+
+// The edit limit is set before a document comes in; a command whose result
+// would pass it changes nothing (the control would cut the end of the text)
+// and says so.
+TEST_F(FrameLimits, SequenceCommandsNeverShortenTheText) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool fits;
+  } cases[] = {
+      {"LongerThanTheLimitFromTheStart", Lines(6000, "ABCDEFGHIJ"), false},
+      {"WithinTheLimit", Lines(5000, "ABCDEFGHIJ"), true},
+      {"PaddingWouldPassTheLimit", Lines(16000, "A"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("long.cob", c.text);
+    Start(folder_ + "long.cob");
+    EXPECT_EQ(SendMessageA(app.editor, EM_GETLIMITTEXT, 0, 0), 65530);
+    ASSERT_EQ(EditorText(), c.text) << "the whole file is loaded";
+    for (WORD command : {IDM_RENUMBER, IDM_REMOVENUMBERS}) {
+      shown_boxes.clear();
+      Command(command);
+      if (c.fits) {
+        EXPECT_TRUE(shown_boxes.empty());
+        EXPECT_EQ(EditorText().size(), c.text.size());
+        EXPECT_EQ(EditorText().substr(0, 12),
+                  command == IDM_RENUMBER ? "0001EFGHIJ\r\n" : "    EFGHIJ\r\n");
+      } else {
+        EXPECT_EQ(BoxTexts(),
+                  std::vector<std::string>{"WinQuillet out of space for edit buffer"});
+        EXPECT_EQ(EditorText(), c.text);
+      }
+    }
+    DestroyWindow(app.main_window);
+    StopStatusUpdater(10000);
+  }
+}
+
+TEST_F(FrameLimits, OverLongCommandLinePathIsRefusedNotCut) {
+  const std::string path = folder_ + std::string(300 - folder_.size(), 'p') + ".cob";
+  Start(path);
+  EXPECT_EQ(BoxTexts(),
+            std::vector<std::string>{"The file path on the command line is longer than 259 "
+                                     "characters: no file was opened!"});
+  EXPECT_STREQ(app.document_path, "");
+  EXPECT_EQ(Caption(), "WinQuillet - (untitled)");
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA("p*", &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "a stray file " << found.cFileName;
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
 
 }  // namespace

@@ -137,6 +137,23 @@ TEST_F(WinQuilletProgram, UnquotedProgramNameThenTwoNamesMakeOnePath) {
   Close(window);
 }
 
+// File managers pass a name with spaces as one quoted path.
+TEST_F(WinQuilletProgram, OneQuotedPathLosesItsQuotes) {
+  HWND window = Launch(WinQuilletExe(), "winquillet.exe \"my prog.cob\"");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Caption(window), "WinQuillet - my prog.cob");
+  EXPECT_EQ(Bytes("my prog.cob"), "");
+  Close(window);
+}
+
+TEST(WinQuilletExports, WindowAndAboutBoxProceduresByName) {
+  HMODULE program = LoadLibraryExA(WinQuilletExe().c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(program, nullptr);
+  for (const char* name : {"MAINWNDPROC", "ABOUTDLGPROC"})
+    EXPECT_NE(GetProcAddress(program, name), nullptr) << name;
+  FreeLibrary(program);
+}
+
 // Starts a Linux program (Wine starts host executables given by their path;
 // it does not wait for them to end).
 DWORD RunHost(const std::string& command_line) {

@@ -4,6 +4,8 @@
 
 #include "app_state.h"
 #include "frame.h"
+#include "printing.h"
+#include "status_updater.h"
 #include "system_dialogs.h"
 
 std::vector<ShownBox> shown_boxes;
@@ -84,6 +86,7 @@ void WinQuilletTest::SetUp() {
   ResetAppState();
   system_dialogs = SystemDialogs{FakeMessageBox, FakeFileDialog, FakeFileDialog,
                                  NoFont, NoPrint, NoDialog};
+  print_device = RealPrintDevice();
   static bool registered = false;
   if (!registered) {
     ASSERT_NE(RegisterMainWindowClass(GetModuleHandleA(nullptr)), 0);
@@ -94,9 +97,14 @@ void WinQuilletTest::SetUp() {
   previous_folder_ = previous;
   GetTempPathA(sizeof temp, temp);
   static int counter = 0;
-  folder_ = std::string(temp) + "wqtest-" + std::to_string(GetCurrentProcessId()) +
-            "-" + std::to_string(++counter) + "\\";
-  ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+  // Wine reuses process ids from run to run: a name a run left behind is
+  // passed over.
+  do {
+    folder_ = std::string(temp) + "wqtest-" + std::to_string(GetCurrentProcessId()) +
+              "-" + std::to_string(++counter) + "\\";
+  } while (!CreateDirectoryA(folder_.c_str(), nullptr) &&
+           GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_NE(GetFileAttributesA(folder_.c_str()), INVALID_FILE_ATTRIBUTES) << folder_;
   char comspec[MAX_PATH] = "";
   GetEnvironmentVariableA("COMSPEC", comspec, sizeof comspec);
   comspec_ = comspec;
@@ -108,6 +116,9 @@ void WinQuilletTest::TearDown() {
     app.modified = 0;
     DestroyWindow(app.main_window);
   }
+  // The window went without WM_CLOSE: the updater is stopped here, and
+  // waited for, before the next test puts the state back.
+  StopStatusUpdater(10000);
   if (app.errors_window && IsWindow(app.errors_window)) DestroyWindow(app.errors_window);
   Pump();
   SetCurrentDirectoryA(previous_folder_.c_str());

@@ -13,7 +13,13 @@ std::string DocumentPathArgument(const char* command_line) {
   }
   while (*p == ' ') ++p;
   std::string path(p);
-  if (path.size() > kDocumentPathMax) path.resize(kDocumentPathMax);
+  // One quoted path, perhaps with spaces after it: "my prog.cob".
+  if (path.size() >= 2 && path.front() == '"') {
+    const size_t closing = path.find('"', 1);
+    if (closing != std::string::npos &&
+        path.find_first_not_of(' ', closing + 1) == std::string::npos)
+      path = path.substr(1, closing - 1);
+  }
   return path;
 }
 

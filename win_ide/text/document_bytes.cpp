@@ -11,7 +11,42 @@ bool IsEndingOrBlank(char c) {
          c == '\0';
 }
 
+// The text without the endings earlier saves left in it: a SUB with the
+// space after it wherever it stands (text typed before it on its line moved
+// it), or a SUB alone at the start of a line or at the end of the text (its
+// space deleted). When the ending stood alone on its line, the line end
+// after it goes too. A SUB inside a line without a space after it is part of
+// the text and stays. Sets `taken_out` when there was an ending.
+std::string WithoutEarlierEndings(std::string_view text, bool& taken_out) {
+  std::string out;
+  out.reserve(text.size());
+  taken_out = false;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '\x1a') {
+      out.push_back(text[i++]);
+      continue;
+    }
+    const bool line_start = i == 0 || text[i - 1] == '\n';
+    const bool spaced = i + 1 < text.size() && text[i + 1] == ' ';
+    if (!spaced && !line_start && i + 1 < text.size()) {
+      out.push_back(text[i++]);
+      continue;
+    }
+    taken_out = true;
+    i += spaced ? 2 : 1;
+    if (line_start && text.substr(i, 2) == "\r\n") i += 2;
+  }
+  return out;
+}
+
 }  // namespace
+
+bool DocumentBytesHeldWhole(std::string_view bytes) {
+  const size_t zero = bytes.find('\0');
+  if (zero == std::string_view::npos) return true;
+  return zero + 1 == bytes.size() && zero >= 2 && bytes.substr(zero - 2, 2) == "\x1a ";
+}
 
 std::string DocumentTextFromBytes(std::string_view bytes) {
   if (!bytes.empty() && bytes.back() == '\x1a') bytes.remove_suffix(1);
@@ -20,7 +55,10 @@ std::string DocumentTextFromBytes(std::string_view bytes) {
   return std::string(bytes);
 }
 
-std::string DocumentBytesFromText(std::string_view text) {
+std::string DocumentBytesFromText(std::string_view typed) {
+  bool ending_taken_out = false;
+  const std::string cleaned = WithoutEarlierEndings(typed, ending_taken_out);
+  const std::string_view text = cleaned;
   const size_t n = text.size();
   // Positions n down to n - 50 (1-based) are offsets n - 1 down to n - 51.
   const size_t lowest = n > kFullStopWindow ? n - kFullStopWindow : 0;
@@ -31,10 +69,11 @@ std::string DocumentBytesFromText(std::string_view text) {
       break;
     }
   }
-  if (stop == std::string_view::npos) return std::string(text);
+  if (stop == std::string_view::npos && !ending_taken_out) return std::string(text);
 
   size_t keep = n;  // characters of the text that stay before the ending
-  while (keep > stop + 1 && IsEndingOrBlank(text[keep - 1])) --keep;
+  const size_t floor = stop == std::string_view::npos ? 0 : stop + 1;
+  while (keep > floor && IsEndingOrBlank(text[keep - 1])) --keep;
   std::string bytes(text.substr(0, keep));
   bytes.append(kDocumentEnding);
   return bytes;

@@ -24,7 +24,18 @@ inline constexpr std::string_view kDocumentEnding{"\r\n\x1a \0", 5};
 // the very last byte is dropped, and the text ends at the first zero byte.
 std::string DocumentTextFromBytes(std::string_view bytes);
 
+// True when that text is the whole file: the file holds no zero byte, or
+// its only one is the last byte of the writer's ending (SUB, space, zero).
+// A file cut at a zero byte must not be written back without asking.
+bool DocumentBytesHeldWhole(std::string_view bytes);
+
 // The bytes stored for the editor control's text.
+// - An ending an earlier save left inside the text (a SUB and its space,
+//   where the user went on typing after it or before it) is taken out
+//   wherever it stands: the compiler would stop reading there. When the
+//   ending stood alone on its line, that line end goes too. The one ending
+//   is then written at the end of the text, even when no full stop lies
+//   near it.
 // - No full stop among the last 51 characters: the text unchanged.
 // - A full stop there followed only by blanks and by the ending an earlier
 //   save wrote (CR, LF, SUB, space, tab, zero byte): the text up to and

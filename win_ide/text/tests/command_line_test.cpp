@@ -19,7 +19,15 @@ TEST(DocumentPathArgument, SkipsTheProgramNameOnly) {
       {"winquillet.exe   ", ""},
       {"\"winquillet.exe\"", ""},
       {"\"wq.exe\"prog.cob", "prog.cob"},
-      {"wq.exe \"quoted name.cob\"", "\"quoted name.cob\""},
+      // One quoted path loses its quotes, as a file manager passes it.
+      {"wq.exe \"my prog.cob\"", "my prog.cob"},
+      {"wq.exe \"my prog.cob\"  ", "my prog.cob"},
+      {"\"C:\\wq\\wq.exe\" \"C:\\my src\\my prog.cob\"", "C:\\my src\\my prog.cob"},
+      // Other quotes stay part of the path.
+      {"wq.exe \"a.cob\" \"b.cob\"", "\"a.cob\" \"b.cob\""},
+      {"wq.exe \"unclosed.cob", "\"unclosed.cob"},
+      {"wq.exe a\"b\".cob", "a\"b\".cob"},
+      {"wq.exe \"\"", ""},
       {"wq.exe\tprog.cob", "\tprog.cob"},  // only spaces are skipped
       {"\"unclosed quote name", ""},
   };
@@ -27,9 +35,17 @@ TEST(DocumentPathArgument, SkipsTheProgramNameOnly) {
     EXPECT_EQ(DocumentPathArgument(c.command_line), c.path) << c.command_line;
 }
 
-TEST(DocumentPathArgument, CutsThePathTo259Characters) {
-  const std::string line = "wq.exe " + std::string(300, 'p');
-  EXPECT_EQ(DocumentPathArgument(line.c_str()), std::string(259, 'p'));
+TEST(DocumentPathArgument, KeepsALongPathWholeForTheCallerToRefuse) {
+  const struct {
+    size_t length;
+    bool fits;
+  } cases[] = {{259, true}, {260, false}, {300, false}};
+  for (const auto& c : cases) {
+    const std::string line = "wq.exe " + std::string(c.length, 'p');
+    const std::string path = DocumentPathArgument(line.c_str());
+    EXPECT_EQ(path, std::string(c.length, 'p'));
+    EXPECT_EQ(DocumentPathFits(path), c.fits) << c.length;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// The decimal engine's operations on 9-, 18- and 31-digit operands, each
+// the way the arithmetic instruction runs it: both operands built from
+// their digits, the operation, and the result stored into 31 digits.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "decimal_engine.h"
+
+namespace {
+
+using namespace cobolrt::decimal;
+
+enum class Op { kAdd, kSubtract, kMultiply, kDivide, kCompare, kMove };
+
+// n digits that are not all alike, so no limb is trivial.
+std::string operand(unsigned n, unsigned seed) {
+  std::string s;
+  for (unsigned i = 0; i < n; ++i) s += char('1' + (i * 7 + seed) % 9);
+  return s;
+}
+
+void run(benchmark::State& state, Op op) {
+  const unsigned n = unsigned(state.range(0));
+  const std::string a = operand(n, 3);
+  // The divisor has half the digits, so the quotient has some too.
+  const std::string b = operand(op == Op::kDivide ? (n + 1) / 2 : n, 5);
+  const auto* at = reinterpret_cast<const uint8_t*>(a.data());
+  const auto* bt = reinterpret_cast<const uint8_t*>(b.data());
+  const StoreRule rule{31, 2, false, true};
+  uint8_t out[32];
+  for (auto _ : state) {
+    if (op == Op::kMove) {
+      TextDigits source(at, n, 0);
+      benchmark::DoNotOptimize(store(source, rule, out));
+      benchmark::ClobberMemory();
+      continue;
+    }
+    Number x, y, r;
+    from_digits(at, n, 0, x);
+    from_digits(bt, unsigned(b.size()), 0, y);
+    bool negative = false;
+    switch (op) {
+      case Op::kAdd: add_signed(x, false, y, false, r, negative); break;
+      case Op::kSubtract: add_signed(x, false, y, true, r, negative); break;
+      case Op::kCompare:
+        add_signed(x, false, y, true, r, negative);
+        benchmark::DoNotOptimize(r.size);
+        continue;
+      case Op::kMultiply: multiply(x, y, r); break;
+      default: divide(x, y, r); break;
+    }
+    LimbDigits source(r);
+    benchmark::DoNotOptimize(store(source, rule, out));
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_Add(benchmark::State& s) { run(s, Op::kAdd); }
+void BM_Subtract(benchmark::State& s) { run(s, Op::kSubtract); }
+void BM_Compare(benchmark::State& s) { run(s, Op::kCompare); }
+void BM_Move(benchmark::State& s) { run(s, Op::kMove); }
+void BM_Multiply(benchmark::State& s) { run(s, Op::kMultiply); }
+void BM_Divide(benchmark::State& s) { run(s, Op::kDivide); }
+BENCHMARK(BM_Add)->Arg(9)->Arg(18)->Arg(31);
+BENCHMARK(BM_Subtract)->Arg(9)->Arg(18)->Arg(31);
+BENCHMARK(BM_Compare)->Arg(9)->Arg(18)->Arg(31);
+BENCHMARK(BM_Move)->Arg(9)->Arg(18)->Arg(31);
+BENCHMARK(BM_Multiply)->Arg(9)->Arg(18)->Arg(31);
+BENCHMARK(BM_Divide)->Arg(9)->Arg(18)->Arg(31);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+// Copies of a few bytes (digit strings, small items) without a call.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace cobolrt {
+
+// Copies n <= 32 bytes with fixed-size moves (two that may overlap), where
+// a call to memcpy would cost more than the copy. The two must not overlap.
+inline void copy_short(uint8_t* to, const uint8_t* from, unsigned n) {
+  if (n >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    for (unsigned i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+
+}  // namespace cobolrt

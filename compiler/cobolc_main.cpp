@@ -1,0 +1,91 @@
+// cobolc SOURCE [-o OBJECT] [-l LISTING] [-I DIR]... [-S ASSEMBLY] [-m MAP]
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "compilation.h"
+#include "listing.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: cobolc SOURCE [-o OBJECT] [-l LISTING] [-I DIR]... [-S ASSEMBLY] [-m LAYOUT]\n"
+    "Compiles a fixed-format COBOL source into a cobolrt object file (default: SOURCE with .obj).\n"
+    "  -o OBJECT    the object file to write\n"
+    "  -l LISTING   also write a listing (error lines \"NNNN: TEXT\")\n"
+    "  -I DIR       a folder COPY looks in after the source's own folder\n"
+    "  -S ASSEMBLY  also write the generated code as cobasm assembler text\n"
+    "  -m LAYOUT    also write the data layout table\n"
+    "Messages are written as FILE:LINE: error: TEXT; the exit status is 1 after any error.\n";
+
+bool write_text(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return bool(out);
+}
+
+std::string with_extension(const std::string& path, const std::string& ext) {
+  std::filesystem::path p(path);
+  p.replace_extension(ext);
+  return p.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string source, object, listing, assembly, layout;
+  std::vector<std::string> include;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "cobolc: %s needs a value\n%s", a.c_str(), kUsage);
+        std::exit(2);
+      }
+      into = argv[++i];
+    };
+    if (a == "--help" || a == "-h") { std::fputs(kUsage, stdout); return 0; }
+    if (a == "--version") { std::puts("cobolc 1.0 (object code for cobolrt)"); return 0; }
+    if (a == "-o") value(object);
+    else if (a == "-l") value(listing);
+    else if (a == "-S") value(assembly);
+    else if (a == "-m") value(layout);
+    else if (a == "-I") { std::string d; value(d); include.push_back(d); }
+    else if (a.rfind("-I", 0) == 0 && a.size() > 2) include.push_back(a.substr(2));
+    else if (!a.empty() && a[0] == '-') { std::fprintf(stderr, "cobolc: unknown option %s\n%s", a.c_str(), kUsage); return 2; }
+    else if (source.empty()) source = a;
+    else { std::fprintf(stderr, "cobolc: one source at a time (%s)\n", a.c_str()); return 2; }
+  }
+  if (source.empty()) { std::fputs(kUsage, stderr); return 2; }
+  if (object.empty()) object = with_extension(source, ".obj");
+  std::string bytes;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(source, ec) || !cobolc::read_file(source, bytes)) {
+    std::fprintf(stderr, "%s:1: error: cannot read the source file\n", source.c_str());
+    return 2;
+  }
+  std::vector<std::string> folders;
+  std::string own = std::filesystem::path(source).parent_path().string();
+  folders.push_back(own.empty() ? "." : own);
+  for (const std::string& d : include) folders.push_back(d);
+  std::filesystem::remove(object, ec);
+  cobolc::Compilation c = cobolc::compile_source(source, bytes, folders);
+  c.diagnostics.print(std::cerr);
+  if (!listing.empty()) {
+    std::ostringstream text;
+    cobolc::write_listing(text, c.source, c.diagnostics, c.layout_table);
+    if (!write_text(listing, text.str())) std::fprintf(stderr, "cobolc: cannot write %s\n", listing.c_str());
+  }
+  if (!assembly.empty()) write_text(assembly, c.assembly);
+  if (!layout.empty()) write_text(layout, c.layout_table);
+  if (!c.ok()) return 1;
+  std::vector<uint8_t> obj = c.object.serialize();
+  if (!write_text(object, std::string(obj.begin(), obj.end()))) {
+    std::fprintf(stderr, "cobolc: cannot write %s\n", object.c_str());
+    return 2;
+  }
+  return 0;
+}

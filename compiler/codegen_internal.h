@@ -1,0 +1,153 @@
+// The code generator's state and its parts, shared by codegen.cpp (the
+// program frame and the object file), codegen_data.cpp (fields, constants,
+// temporaries, subscripts, initial values), codegen_statements.cpp,
+// codegen_arithmetic.cpp (moves and the arithmetic engine's operations)
+// and codegen_conditions.cpp.
+//
+// Data space of a program, in this order from its first data address:
+//   pcb      program control block: base slots 0-15, save area, integer
+//            table, label table and occurs table addresses
+//   save     the 64-byte save area
+//   scratch  base slot 15 (the run-time's line, position and switch words)
+//   labels   the label table of ALTERed paragraphs
+//   items    WORKING-STORAGE and FILE records, then constants, then the
+//            temporaries of statements, then the integer table
+// Base slots 1-14 are 4 KB windows over the items area, one after the
+// other, so a data reference is slot (offset / 4096 + 1) and offset % 4096,
+// and a subscript that carries past 4095 lands in the next window. LINKAGE
+// records take slots from 14 downwards.
+#pragma once
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "codegen.h"
+
+namespace cobolc {
+
+// Numeric kinds of the numeric move (sign form × 2, packed = 1).
+enum NumericKind : int {
+  kKindPacked = 1, kKindTrailingSeparate = 2, kKindLeadingSeparate = 4, kKindUnsigned = 6,
+  kKindTrailingOverpunch = 10, kKindLeadingOverpunch = 12,
+};
+
+// An operand as the instructions see it: a data reference and what lies there.
+struct Field {
+  std::string ref;            // the data reference (assembler expression or marker)
+  int length = 0;             // bytes
+  Storage storage = Storage::Alphanumeric;
+  bool numeric = false;
+  int digits = 0, scale = 0;
+  bool is_signed = false;
+  int kind = kKindUnsigned;   // numeric display and packed: the numeric kind
+  bool justified = false;
+  const DataItem* item = nullptr;  // nullptr for literals and temporaries
+  bool figurative = false;    // one character repeated (ref names it)
+  bool edited = false;        // numeric-edited or alphanumeric-edited
+  // The arithmetic engine's form: display digits, then a sign byte unless unsigned.
+  bool arithmetic_form() const {
+    return storage == Storage::Display && (kind == kKindTrailingSeparate || kind == kKindUnsigned);
+  }
+};
+
+class Generator {
+public:
+  Generator(Program& p, DataLayout& l, Diagnostics& d) : program_(p), layout_(l), d_(d) {}
+  GeneratedProgram run();
+
+  // ---- frame (codegen.cpp) ----
+  void paragraphs();
+  std::string finish_assembly();
+  std::string label();                       // a fresh code label
+  void emit(const std::string& line);        // one line of code
+  void place(const std::string& label);      // a label here
+  void line_number(const Location& where);
+  std::string paragraph_start(const std::string& name, const Location& where);
+  std::string range_end(const std::string& name, const Location& where);
+  bool find_procedure(const std::string& name, const Location& where, std::string& start, std::string& end);
+
+  // ---- data (codegen_data.cpp) ----
+  std::string data_ref(int offset) const;    // of an items-area offset
+  std::string constant(const std::string& bytes);       // its data reference
+  Field temporary(int digits, int scale, bool is_signed);  // an arithmetic-form temporary
+  Field temporary_bytes(int length);
+  int statement_cell();                      // a cell for this statement's subscripts
+  std::string permanent_cell();              // a cell of its own (TIMES, DEPENDING ON)
+  std::string cell_reference(const std::string& cell);  // a permanent cell as data
+  bool field(const Reference& ref, Field& out);   // emits SUBSCRIPT when needed
+  Field item_field(const DataItem& item, const std::string& ref) const;
+  Field literal_field(const Literal& lit, const Field* other);
+  bool operand_field(const Operand& o, const Field* other, Field& out);
+  void initial_values();
+  void initial_value(const DataItem& item, int offset);
+  std::string numeric_image(const Field& f, const std::string& digits, bool negative) const;
+
+  // ---- moves and arithmetic (codegen_arithmetic.cpp) ----
+  void move(const Field& src, const Field& dst, const Location& where);
+  void alphanumeric_move(const Field& src, const Field& dst);
+  void numeric_move(const Field& src, const Field& dst);
+  Field to_arithmetic(const Field& f);
+  Field evaluate(const Expression& e, int result_scale, bool& ok);
+  Field operation(int op, const Field& a, const Field& b, int scale, int digits, const Location& where);
+  void arithmetic_instruction(const std::vector<std::string>& words, bool clear);
+  void store(const Field& value, const Target& t, bool size_error, const std::string& error_label, const Location& where);
+  void arithmetic_statement(const Statement& s);
+  void size_error_branches(const Statement& s, const std::string& flag);
+  void binary_to_cell(const Field& f, const std::string& cell);
+  void numeric_store(const Field& src, const Field& dst);
+  void binary_conversion(unsigned a, unsigned b, bool to_cell, const std::string& x, const std::string& y);
+  std::string offset_ref(const std::string& ref, int by) const;
+
+  // ---- conditions (codegen_conditions.cpp) ----
+  void jump(const Condition& c, bool when, const std::string& target);
+  void relation(const Expression& l, Relation r, const Expression& rt, bool when, const std::string& target, const Location& where);
+  void compare_branch(const Field& a, const Field& b, Relation r, bool when, const std::string& target, const Location& where);
+  void condition_name(const Condition& c, bool when, const std::string& target);
+
+  // ---- statements (codegen_statements.cpp) ----
+  void statements(const Statements& list);
+  void statement(const Statement& s);
+  void perform(const Statement& s);
+  void perform_body(const Statement& s, const std::string& start, const std::string& end);
+  void varying(const Statement& s, size_t level, const std::string& start, const std::string& end);
+  void evaluate_statement(const Statement& s);
+  void display(const Statement& s);
+  void call(const Statement& s);
+  void set(const Statement& s);
+  void initialize(const Statement& s);
+  void initialize_item(const DataItem& item, int offset, int& count, const Location& where);
+  void accept(const Statement& s);
+  void go_to(const Statement& s);
+  void alter(const Statement& s);
+
+  Program& program_;
+  DataLayout& layout_;
+  Diagnostics& d_;
+  std::string code_;                 // the code lines
+  std::string occurs_;               // the occurs table's words
+  int occurs_words_ = 0;
+  std::vector<uint8_t> image_;       // items area: items then constants
+  std::map<std::string, int> constants_;
+  int temp_top_ = 0, temp_max_ = 0;  // this statement's temporaries
+  int cell_top_ = 0, cell_max_ = 0;  // this statement's cells
+  int permanent_cells_ = 0;
+  int labels_ = 0;
+  int last_line_ = -1;
+  std::string sentence_end_;         // the label NEXT SENTENCE goes to
+  std::map<std::string, size_t> paragraph_index_;   // name -> index (unique names)
+  std::set<std::string> duplicate_paragraphs_;
+  std::map<std::string, size_t> section_index_;
+  std::map<std::string, int> altered_;               // paragraph name -> label-table entry
+  std::vector<std::string> label_entries_;           // initial targets of the label table
+  std::map<const DataItem*, int> linkage_slot_;
+  int windows_ = 14;                 // base slots that are windows over the items area
+  bool statement_ok_ = true;
+  bool pending_clear_ = true;        // the next arithmetic instruction clears the condition register
+};
+
+std::string word_text(unsigned value);   // "0x1234"
+
+}  // namespace cobolc

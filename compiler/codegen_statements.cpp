@@ -1,0 +1,525 @@
+// The statements of the PROCEDURE DIVISION as object code.
+#include <algorithm>
+#include <functional>
+
+#include "codegen_internal.h"
+
+namespace cobolc {
+
+void Generator::statements(const Statements& list) {
+  for (const Statement& s : list) statement(s);
+}
+
+void Generator::statement(const Statement& s) {
+  using K = Statement::Kind;
+  // Each statement's temporaries and subscript cells are its own.
+  const int temp_mark = temp_top_, cell_mark = cell_top_;
+  statement_ok_ = true;
+  if (s.kind != K::SentenceEnd) line_number(s.where);
+  switch (s.kind) {
+    case K::Move: {
+      Field dst0;
+      for (const Target& t : s.targets) {
+        Field dst, src;
+        if (!field(t.ref, dst)) continue;
+        if (!operand_field(s.sources[0], &dst, src)) break;
+        move(src, dst, s.where);
+      }
+      (void)dst0;
+      break;
+    }
+    case K::Add: case K::Subtract: case K::Multiply: case K::Divide: case K::Compute:
+      arithmetic_statement(s);
+      break;
+    case K::If: {
+      std::string otherwise = label(), done = label();
+      jump(*s.condition, false, otherwise);
+      statements(s.then_branch);
+      if (!s.else_branch.empty()) emit("goto " + done);
+      place(otherwise);
+      statements(s.else_branch);
+      place(done);
+      break;
+    }
+    case K::Evaluate: evaluate_statement(s); break;
+    case K::Perform: perform(s); break;
+    case K::GoTo: go_to(s); break;
+    case K::Alter: alter(s); break;
+    case K::Exit: case K::Continue:
+      if (s.verb == "READY TRACE") emit("trace on");
+      else if (s.verb == "RESET TRACE") emit("trace off");
+      break;
+    case K::ExitProgram:
+      emit("exit");
+      if (s.verb == "GOBACK") emit("stop");
+      break;
+    case K::StopRun: emit("stop"); break;
+    case K::StopLiteral: {
+      const Literal& lit = s.sources[0].literal;
+      std::string text = lit.numeric ? lit.text : lit.text;
+      if (text.size() > 511) { d_.not_supported(s.where, "STOP with a literal longer than 511 characters"); break; }
+      emit(".word " + word_text(0x6800 | unsigned(text.size()) << 2 | 2) + ", " + constant(text));
+      break;
+    }
+    case K::Display: display(s); break;
+    case K::Accept: accept(s); break;
+    case K::Set: set(s); break;
+    case K::Initialize: initialize(s); break;
+    case K::Call: call(s); break;
+    case K::NextSentence: emit("goto " + sentence_end_); break;
+    case K::SentenceEnd:
+      place(sentence_end_);
+      sentence_end_ = label();
+      break;
+    case K::Unsupported: break;
+  }
+  temp_top_ = temp_mark;
+  cell_top_ = cell_mark;
+}
+
+// ---- PERFORM -------------------------------------------------------------------------
+
+// Runs the range once: an out-of-line procedure, or the inline statements
+// placed as a range of their own behind a jump.
+void Generator::perform_body(const Statement& s, const std::string& start, const std::string& end) {
+  (void)s;
+  emit("perform " + start + ", " + end);
+}
+
+void Generator::varying(const Statement& s, size_t level, const std::string& start, const std::string& end) {
+  const Varying& v = s.varying[level];
+  Field var, from, by;
+  if (!field(v.variable, var)) return;
+  if (!var.numeric) {
+    d_.error(v.variable.where, "VARYING needs a numeric item");
+    return;
+  }
+  if (!operand_field(v.from, &var, from) || !operand_field(v.by, &var, by)) return;
+  move(from, var, s.where);
+  std::string top = label(), exit = label();
+  place(top);
+  if (!s.test_after) jump(*v.until, true, exit);
+  if (level + 1 < s.varying.size()) varying(s, level + 1, start, end);
+  else perform_body(s, start, end);
+  if (s.test_after) jump(*v.until, true, exit);
+  // variable := variable + BY
+  Statement add;
+  add.kind = Statement::Kind::Add;
+  add.where = s.where;
+  add.sources.push_back(v.by);
+  add.targets.push_back({v.variable, false});
+  const int temp_mark = temp_top_;
+  arithmetic_statement(add);
+  temp_top_ = temp_mark;
+  emit("goto " + top);
+  place(exit);
+}
+
+void Generator::perform(const Statement& s) {
+  std::string start, end, after;
+  if (!s.procedure.empty()) {
+    std::string first_end, last_start;
+    if (!find_procedure(s.procedure, s.procedure_where, start, first_end)) return;
+    end = first_end;
+    if (!s.thru.empty() && !find_procedure(s.thru, s.thru_where, last_start, end)) return;
+  } else {
+    // The inline statements become a range of their own, jumped over.
+    start = label();
+    end = label();
+    after = label();
+    emit("goto " + after);
+    place(start);
+    std::string outer = sentence_end_;
+    statements(s.body);
+    sentence_end_ = outer;
+    place(end);
+    emit("end_range");
+    place(after);
+  }
+  if (s.times) {
+    Field count;
+    if (!operand_field(*s.times, nullptr, count)) return;
+    if (!count.numeric || count.scale) {
+      d_.error(s.times->where, "PERFORM ... TIMES needs an integer");
+      return;
+    }
+    std::string cell = permanent_cell();
+    if (s.times->is_literal()) {
+      // A literal count is stored into the cell directly.
+      long n = std::stol(s.times->literal.digits());
+      if (s.times->literal.negative()) n = 0;
+      emit("set_store #" + std::to_string(std::min(n, 32767L)) + ", " + cell_reference(cell));
+    } else {
+      binary_to_cell(count, cell);
+    }
+    emit("perform " + start + ", " + end + ", " + cell);
+    return;
+  }
+  if (s.condition) {
+    std::string top = label(), exit = label();
+    place(top);
+    if (!s.test_after) jump(*s.condition, true, exit);
+    perform_body(s, start, end);
+    if (s.test_after) jump(*s.condition, false, top);
+    else emit("goto " + top);
+    place(exit);
+    return;
+  }
+  if (!s.varying.empty()) {
+    varying(s, 0, start, end);
+    return;
+  }
+  perform_body(s, start, end);
+}
+
+// ---- EVALUATE -----------------------------------------------------------------------
+
+void Generator::evaluate_statement(const Statement& s) {
+  std::string done = label();
+  auto expression_copy = [](const Expression& e) {
+    std::function<std::unique_ptr<Expression>(const Expression&)> copy = [&](const Expression& x) {
+      auto c = std::make_unique<Expression>();
+      c->kind = x.kind;
+      c->where = x.where;
+      c->value = x.value;
+      if (x.left) c->left = copy(*x.left);
+      if (x.right) c->right = copy(*x.right);
+      return c;
+    };
+    return copy(e);
+  };
+  for (const WhenClause& w : s.whens) {
+    std::string body = label(), next = label();
+    for (const std::vector<WhenObject>& alternative : w.alternatives) {
+      std::string fail = label();
+      for (size_t k = 0; k < alternative.size() && k < s.subjects.size(); ++k) {
+        const EvaluateSubject& subject = s.subjects[k];
+        const WhenObject& o = alternative[k];
+        using O = WhenObject::Kind;
+        using S = EvaluateSubject::Kind;
+        if (o.kind == O::Any) continue;
+        if (subject.kind == S::Value) {
+          if (o.kind != O::Value) {
+            d_.error(o.where, "WHEN needs a value for this subject");
+            continue;
+          }
+          if (!o.thru) {
+            relation(*subject.value, o.negated ? Relation::NotEqual : Relation::Equal, *o.value, false, fail, o.where);
+          } else {
+            // value THRU value: in range, or (NOT) out of it.
+            Condition range;
+            range.kind = Condition::Kind::And;
+            range.where = o.where;
+            range.a = std::make_unique<Condition>();
+            range.a->kind = Condition::Kind::Relation;
+            range.a->where = o.where;
+            range.a->left = expression_copy(*subject.value);
+            range.a->relation = Relation::GreaterEqual;
+            range.a->right = expression_copy(*o.value);
+            range.b = std::make_unique<Condition>();
+            range.b->kind = Condition::Kind::Relation;
+            range.b->where = o.where;
+            range.b->left = expression_copy(*subject.value);
+            range.b->relation = Relation::LessEqual;
+            range.b->right = expression_copy(*o.thru);
+            jump(range, o.negated, fail);
+          }
+          continue;
+        }
+        // Subjects TRUE, FALSE or a condition meet objects TRUE, FALSE or conditions.
+        bool subject_true = subject.kind != S::False;
+        if (subject.kind == S::Condition) {
+          if (o.kind == O::Condition || o.kind == O::Value) {
+            d_.error(o.where, "WHEN needs TRUE, FALSE or ANY for a condition subject");
+            continue;
+          }
+          jump(*subject.condition, o.kind == O::True ? false : true, fail);
+          continue;
+        }
+        if (o.kind == O::True || o.kind == O::False) {
+          if ((o.kind == O::True) != subject_true) emit("goto " + fail);
+          continue;
+        }
+        if (!o.condition) {
+          d_.error(o.where, "WHEN needs a condition for a TRUE or FALSE subject");
+          continue;
+        }
+        jump(*o.condition, !subject_true, fail);
+      }
+      emit("goto " + body);
+      place(fail);
+    }
+    emit("goto " + next);
+    place(body);
+    statements(w.body);
+    emit("goto " + done);
+    place(next);
+  }
+  statements(s.when_other);
+  place(done);
+}
+
+// ---- GO TO and ALTER ---------------------------------------------------------------
+
+void Generator::go_to(const Statement& s) {
+  std::vector<std::string> targets;
+  for (size_t k = 0; k < s.procedures.size(); ++k) {
+    std::string start, end;
+    if (!find_procedure(s.procedures[k], s.procedure_places[k], start, end)) return;
+    targets.push_back(start);
+  }
+  if (!s.depending) {
+    emit("goto " + targets[0]);
+    return;
+  }
+  if (targets.size() > 127) {
+    d_.error(s.where, "GO TO DEPENDING ON with more than 127 procedures");
+    return;
+  }
+  Field value;
+  if (!field(*s.depending, value)) return;
+  if (!value.numeric || value.scale) {
+    d_.error(s.depending->where, "DEPENDING ON needs an integer item");
+    return;
+  }
+  std::string cell = permanent_cell();
+  binary_to_cell(value, cell);
+  std::string line = "goto_depending " + cell;
+  for (const std::string& t : targets) line += ", " + t;
+  emit(line);
+}
+
+void Generator::alter(const Statement& s) {
+  for (size_t k = 0; k + 1 < s.procedures.size(); k += 2) {
+    std::string p_start, p_end, t_start, t_end;
+    if (!find_procedure(s.procedures[k], s.procedure_places[k], p_start, p_end)) continue;
+    if (!find_procedure(s.procedures[k + 1], s.procedure_places[k + 1], t_start, t_end)) continue;
+    if (p_start[0] == 'S') {
+      d_.error(s.procedure_places[k], "ALTER names a paragraph, not the section " + s.procedures[k]);
+      continue;
+    }
+    emit("alter " + p_start + ", " + t_start);
+  }
+}
+
+// ---- DISPLAY and ACCEPT --------------------------------------------------------------
+
+void Generator::display(const Statement& s) {
+  unsigned flags = 0;
+  if (!s.upon.empty()) {
+    std::string device = s.upon;
+    auto m = program_.special.mnemonics.find(s.upon);
+    if (m != program_.special.mnemonics.end()) device = m->second;
+    if (device == "PRINTER" || device == "SYSLIST") flags |= 1;
+    else if (device != "CONSOLE" && device != "SYSOUT" && device != "SYSERR") {
+      d_.error(s.where, "DISPLAY UPON " + s.upon + ": not CONSOLE, SYSOUT or PRINTER");
+      return;
+    }
+  }
+  std::vector<Field> parts;
+  for (const Operand& o : s.sources) {
+    Field f;
+    if (!operand_field(o, nullptr, f)) return;
+    if (f.figurative) {
+      f.length = 1;
+    } else if (f.numeric && o.is_literal()) {
+      // A numeric literal shows as written.
+      f.ref = constant(o.literal.text);
+      f.length = int(o.literal.text.size());
+    } else if (f.numeric && (f.storage == Storage::Binary || f.storage == Storage::Packed)) {
+      // Binary and packed items show their digits, after a sign when signed.
+      Field t = temporary(f.storage == Storage::Binary ? std::max(1, f.digits) : f.digits, f.scale, f.is_signed);
+      if (f.is_signed) t.kind = kKindLeadingSeparate;
+      numeric_store(f, t);
+      f = t;
+    }
+    parts.push_back(f);
+  }
+  for (size_t k = 0; k < parts.size(); ++k) {
+    const Field& f = parts[k];
+    bool last = k + 1 == parts.size();
+    for (int done = 0; done < f.length || (f.length == 0 && done == 0);) {
+      int n = std::min(f.length - done, 2047);
+      std::string r = done ? offset_ref(f.ref, done) : f.ref;
+      if (r.empty()) { d_.not_supported(s.where, "DISPLAY of a subscripted item longer than 2047 bytes"); return; }
+      bool end_line = last && done + n >= f.length && !s.no_advancing;
+      emit(".word " + word_text(0x6800 | flags | (end_line ? 0x10u : 0u)) + ", " + word_text(unsigned(n)) + ", " + r +
+           ", 0");
+      done += n;
+      if (n == 0) break;
+    }
+  }
+}
+
+void Generator::accept(const Statement& s) {
+  Field dst;
+  if (!field(s.targets[0].ref, dst)) return;
+  if (s.from.empty() || s.from == "CONSOLE" || program_.special.mnemonics.count(s.from)) {
+    d_.not_supported(s.where, "ACCEPT from the keyboard");
+    return;
+  }
+  unsigned form = s.from == "DATE" ? 1 : s.from == "DAY" ? 2 : s.from == "TIME" ? 3 : 0;
+  if (!form) {
+    d_.not_supported(s.where, "ACCEPT FROM " + s.from);
+    return;
+  }
+  const int length = form == 1 ? 6 : form == 2 ? 5 : 8;
+  Field t = temporary(length, 0, false);
+  emit(".word " + word_text(0x0480 | form) + ", " + t.ref);
+  move(t, dst, s.where);
+}
+
+// ---- SET, INITIALIZE and CALL -------------------------------------------------------
+
+void Generator::set(const Statement& s) {
+  if (s.set_mode == "TRUE") {
+    for (const Target& t : s.targets) {
+      DataItem* item = layout_.resolve(t.ref, d_);
+      if (!item) continue;
+      if (item->level != 88) {
+        d_.error(t.ref.where, t.ref.name + " is not a condition name");
+        continue;
+      }
+      Reference variable = t.ref;
+      variable.item = item->parent;
+      Field dst, src;
+      if (!field(variable, dst)) continue;
+      src = literal_field(item->conditions.front().low, &dst);
+      move(src, dst, s.where);
+    }
+    return;
+  }
+  const Operand& value = s.sources[0];
+  std::vector<Field> binary_targets;
+  for (const Target& t : s.targets) {
+    Field dst;
+    if (!field(t.ref, dst)) return;
+    if (!dst.numeric) {
+      d_.error(t.ref.where, "SET needs an index or a numeric item");
+      return;
+    }
+    if (dst.storage == Storage::Binary && dst.scale == 0) {
+      binary_targets.push_back(dst);
+      continue;
+    }
+    if (s.set_mode != "TO") {
+      d_.error(t.ref.where, "SET UP BY and DOWN BY need an index");
+      return;
+    }
+    Field src;
+    if (!operand_field(value, &dst, src)) return;
+    move(src, dst, s.where);
+  }
+  if (binary_targets.empty()) return;
+  std::string v;
+  if (value.is_literal()) {
+    if (!value.literal.numeric || value.literal.scale() != 0) {
+      d_.error(value.where, "SET needs an integer value");
+      return;
+    }
+    long n = std::stol(value.literal.digits()) * (value.literal.negative() ? -1 : 1);
+    if (n < -32768 || n > 65535) {
+      d_.error(value.where, "SET value does not fit a 16-bit index");
+      return;
+    }
+    v = "#" + std::to_string(n);
+  } else {
+    Field src;
+    if (!operand_field(value, nullptr, src)) return;
+    if (!src.numeric || src.scale) {
+      d_.error(value.where, "SET needs an integer value");
+      return;
+    }
+    v = permanent_cell();
+    binary_to_cell(src, v);
+  }
+  std::string op = s.set_mode == "TO" ? "set_store" : s.set_mode == "UP" ? "set_add" : "set_subtract";
+  std::string line = op + " " + v;
+  for (const Field& f : binary_targets) line += ", " + f.ref;
+  emit(line);
+}
+
+void Generator::initialize_item(const DataItem& item, int offset, int& count, const Location& where) {
+  if (item.level == 88 || count > 4000) return;
+  int n = std::max(1, item.occurs);
+  for (int k = 0; k < n; ++k) {
+    int at = offset + k * item.size;
+    if (item.is_group()) {
+      for (auto& c : item.children)
+        if (c->level != 88 && c->redefines.empty()) initialize_item(*c, at + (c->offset - item.offset), count, where);
+      continue;
+    }
+    if (item.name.empty() || item.usage == Usage::Index) continue;  // FILLER and indexes keep their contents
+    if (++count > 4000) {
+      d_.not_supported(where, "INITIALIZE of more than 4000 elementary items");
+      return;
+    }
+    Field dst = item_field(item, data_ref(at));
+    if (dst.edited && dst.numeric == false && item.picture->category == Picture::Category::NumericEdited) {
+      d_.not_supported(where, "INITIALIZE of a numeric-edited item");
+      continue;
+    }
+    Literal lit{where, false, dst.numeric ? "0" : " ", dst.numeric ? Figurative::Zero : Figurative::Space};
+    Field src = literal_field(lit, &dst);
+    Field plain = dst;
+    plain.edited = false;
+    move(src, plain, where);
+  }
+}
+
+void Generator::initialize(const Statement& s) {
+  for (const Target& t : s.targets) {
+    DataItem* item = layout_.resolve(t.ref, d_);
+    if (!item) continue;
+    if (!t.ref.subscripts.empty()) {
+      d_.not_supported(t.ref.where, "INITIALIZE of a subscripted item");
+      continue;
+    }
+    const DataItem* record = item;
+    while (record->parent) record = record->parent;
+    if (record->section == Section::Linkage) {
+      d_.not_supported(t.ref.where, "INITIALIZE of a LINKAGE SECTION item");
+      continue;
+    }
+    int count = 0;
+    // The item itself once, even when it is a table element's group.
+    DataItem copy_occurs = DataItem{};
+    (void)copy_occurs;
+    if (item->occurs) {
+      d_.not_supported(t.ref.where, "INITIALIZE of a whole table");
+      continue;
+    }
+    initialize_item(*item, item->offset, count, s.where);
+  }
+}
+
+void Generator::call(const Statement& s) {
+  std::vector<std::string> arguments;
+  for (const Operand& o : s.sources) {
+    Field f;
+    if (!field(*o.ref, f)) return;
+    arguments.push_back(f.ref);
+  }
+  std::string args;
+  for (const std::string& a : arguments) args += ", " + a;
+  const Operand& target = *s.call_target;
+  if (target.is_literal()) {
+    std::string name = target.literal.text;
+    for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (name.empty() || name.size() > 30 || name.find_first_of("\"\\ ,;") != std::string::npos) {
+      d_.error(target.where, "CALL needs a program name of 1 to 30 letters and digits");
+      return;
+    }
+    emit("call_program \"" + name + "\"" + args);
+    return;
+  }
+  Field name;
+  if (!field(*target.ref, name)) return;
+  if (name.numeric || name.length > 4095) {
+    d_.error(target.where, "CALL needs an alphanumeric item holding the program name");
+    return;
+  }
+  emit("call_dynamic " + name.ref + ", " + std::to_string(name.length) + args);
+}
+
+}  // namespace cobolc

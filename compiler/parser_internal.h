@@ -1,0 +1,99 @@
+// The parser's state and its rules, shared by the files that hold the
+// rules of each division (parser.cpp, parser_data.cpp,
+// parser_procedure.cpp, parser_conditions.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ast.h"
+#include "lexer.h"
+
+namespace cobolc {
+
+// Thrown by a rule that cannot go on; caught where the parser resumes.
+struct ParseError {};
+
+class Parser {
+public:
+  Parser(const std::vector<Token>& tokens, Diagnostics& diagnostics) : t_(tokens), d_(diagnostics) {}
+  Program program();
+
+private:
+  // ---- tokens (parser.cpp) ----
+  const Token& peek(size_t ahead = 0) const;
+  const Token& next();
+  bool at(const char* word, size_t ahead = 0) const { return peek(ahead).is(word); }
+  bool at(TokenKind k, size_t ahead = 0) const { return peek(ahead).kind == k; }
+  bool accept(const char* word);
+  bool accept(TokenKind k);
+  void expect(const char* word);
+  void expect(TokenKind k, const char* what);
+  std::string expect_name(const char* what);
+  [[noreturn]] void fail(const std::string& text);
+  [[noreturn]] void fail_at(const Location& where, const std::string& text);
+  void skip_to_period();
+  bool at_division(const char* name) const;
+  bool at_end_of_text() const { return at(TokenKind::End); }
+
+  // ---- IDENTIFICATION and ENVIRONMENT (parser.cpp) ----
+  void identification_division(Program& p);
+  void environment_division(Program& p);
+  void special_names(Program& p);
+  void file_control(Program& p);
+
+  // ---- DATA (parser_data.cpp) ----
+  void data_division(Program& p);
+  void file_section(Program& p);
+  void item_entries(Program& p, Section section, const std::string& file, FileDescription* fd);
+  std::unique_ptr<DataItem> item_entry(Section section);
+  void item_clauses(DataItem& item);
+  Picture picture(const Token& token);
+  Literal value_literal();
+
+  // ---- PROCEDURE (parser_procedure.cpp) ----
+  void procedure_division(Program& p);
+  bool at_paragraph_header() const;
+  bool at_verb() const;
+  bool at_statement_end() const;
+  Statements statements(bool in_sentence_only);
+  Statement statement();
+  void recover();
+  void arithmetic(Statement& s);
+  void size_error_phrases(Statement& s);
+  void perform(Statement& s);
+  void evaluate(Statement& s);
+  void display(Statement& s);
+  void call(Statement& s);
+  void set(Statement& s);
+  void end_scope(const char* terminator);
+
+  // ---- operands, expressions and conditions (parser_conditions.cpp) ----
+  bool at_operand_start() const;
+  Operand operand();
+  Reference reference();
+  Target target();
+  Literal literal_or_figurative();
+  std::unique_ptr<Expression> expression();
+  std::unique_ptr<Expression> expression_term();
+  std::unique_ptr<Expression> expression_factor();
+  std::unique_ptr<Expression> expression_primary();
+  std::unique_ptr<Condition> condition();
+  std::unique_ptr<Condition> condition_and();
+  std::unique_ptr<Condition> condition_not();
+  std::unique_ptr<Condition> condition_simple();
+  std::unique_ptr<Condition> relation_rest(std::unique_ptr<Expression> left, const Location& where);
+  bool relational_operator(Relation& r);
+  std::unique_ptr<Condition> abbreviated_relation(Relation r, bool negated, const Location& where);
+  bool condition_in_parentheses() const;
+
+  const std::vector<Token>& t_;
+  Diagnostics& d_;
+  size_t i_ = 0;
+  int depth_ = 0;       // nesting of expressions and statements
+  // The last relation seen, for abbreviated combined relations.
+  const Condition* last_relation_ = nullptr;
+  const SpecialNames* special_ = nullptr;  // the class names conditions may use
+};
+
+}  // namespace cobolc

@@ -1,0 +1,47 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. INITS.
+      * INITIALIZE, VALUE clauses with figurative constants, REDEFINES,
+      * ACCEPT FROM DATE and TIME, and DECIMAL-POINT IS COMMA.
+       ENVIRONMENT DIVISION.
+       CONFIGURATION SECTION.
+       SPECIAL-NAMES.
+           DECIMAL-POINT IS COMMA.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  REC.
+           05  R-NAME      PIC X(5) VALUE "HELLO".
+           05  R-COUNT     PIC 9(3) VALUE 42.
+           05  R-AMOUNT    PIC S9(3)V99 COMP-3 VALUE -1,5.
+           05  FILLER      PIC X(3) VALUE "FIL".
+       01  ZEROS-ITEM      PIC 9(4) VALUE ZEROS.
+       01  QUOTES-ITEM     PIC X(2) VALUE QUOTES.
+       01  ALL-ITEM        PIC X(6) VALUE ALL "AB".
+       01  NUM-TEXT        PIC X(4) VALUE "0123".
+       01  NUM-VIEW REDEFINES NUM-TEXT PIC 9(4).
+       01  TODAY           PIC 9(6).
+       01  NOW             PIC X(8).
+       01  FRACTION        PIC 9V99 VALUE 1,25.
+       PROCEDURE DIVISION.
+       MAIN.
+           IF R-AMOUNT = -1,5 DISPLAY "INIT-01 OK"
+               ELSE DISPLAY "INIT-01 FAIL".
+           INITIALIZE REC.
+           IF R-NAME = SPACES AND R-COUNT = 0 AND R-AMOUNT = 0
+               DISPLAY "INIT-02 OK" ELSE DISPLAY "INIT-02 FAIL".
+           IF R-NAME NOT = "HELLO" DISPLAY "INIT-03 OK"
+               ELSE DISPLAY "INIT-03 FAIL".
+           IF ZEROS-ITEM = 0 AND QUOTES-ITEM = QUOTE
+               DISPLAY "INIT-04 OK" ELSE DISPLAY "INIT-04 FAIL".
+           IF ALL-ITEM = "ABABAB" DISPLAY "INIT-05 OK"
+               ELSE DISPLAY "INIT-05 FAIL".
+           IF NUM-VIEW = 123 DISPLAY "INIT-06 OK"
+               ELSE DISPLAY "INIT-06 FAIL".
+           ACCEPT TODAY FROM DATE.
+           IF TODAY IS NUMERIC DISPLAY "INIT-07 OK"
+               ELSE DISPLAY "INIT-07 FAIL".
+           ACCEPT NOW FROM TIME.
+           IF NOW IS NUMERIC DISPLAY "INIT-08 OK"
+               ELSE DISPLAY "INIT-08 FAIL".
+           IF FRACTION * 4 = 5 DISPLAY "INIT-09 OK"
+               ELSE DISPLAY "INIT-09 FAIL".
+           STOP RUN.

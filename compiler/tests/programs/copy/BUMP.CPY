@@ -1,0 +1,1 @@
+           ADD 1 TO COUNTER.
