@@ -35,47 +35,45 @@ protected:
   pc::testing::WindowsBuild build_;
 };
 
-// A program in the assembler's language (the Windows cobol.com compiles
-// it); line 13 holds `statement`.
+// A COBOL program whose line 6 is `statement`.
 std::string Program(const std::string& statement) {
-  return ".data\r\n"
-         "pcb: .addr area, items, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, scratch\r\n"
-         " .addr 0, ints, labels, 0\r\n"
-         "area: .space 16\r\nitems: .space 16\r\nscratch: .space 32\r\n"
-         "ints: .word 0, 0\r\nlabels: .word 0\r\n"
-         ".code\r\n .program pcb, params\r\n"
-         " trace on\r\n perform p, pe\r\n" + statement + "\r\n"
-         "p: paragraph pe, \"QUILLET-RAN\"\r\npe: end_range\r\n"
-         "params: .byte 0, 0\r\nid: .byte \"PROG  \", 0, 0\r\n .addr 0\r\n\x1A";
+  return "       IDENTIFICATION DIVISION.\r\n"
+         "       PROGRAM-ID. PROG.\r\n"
+         "       PROCEDURE DIVISION.\r\n"
+         "       MAIN-PARA.\r\n"
+         "           DISPLAY \"QUILLET-RAN\".\r\n"
+         "           " + statement + "\r\n\x1A";
 }
 
 TEST_F(WineConsole, TypesSavesCompilesLinksAndRunsWithTheWindowsToolchain) {
-  Write("PROG.COB", Program(" sto"));
+  Write("PROG.COB", Program("STOP RU."));
   StartUnderWine("PROG.COB");
   ASSERT_TRUE(WaitFor("PROG.COB", 60)) << Screen();
-  ASSERT_TRUE(WaitFor("\np: paragraph pe, \"QUILLET-RAN\"")) << Screen();
+  ASSERT_TRUE(WaitFor("\n           STOP RU.")) << Screen();
 
-  // F7: the error line from the listing, then the text window at line 13.
+  // F7: the error line from the listing, then the text window at line 6.
   Keys("F7");
   ASSERT_TRUE(WaitFor("The compiler has detected the following errors:", 60)) << Screen();
-  EXPECT_TRUE(WaitFor("0013: unknown instruction sto\n")) << Screen();
+  EXPECT_TRUE(WaitFor("0006: STOP needs RUN or a literal")) << Screen();
   Keys("Enter");
-  ASSERT_TRUE(WaitFor("Status: Line 13 ")) << Screen();
-  EXPECT_NE(Screen().find("F10 ERR\n sto\n"), std::string::npos) << "line 13 at the top\n" << Screen();
+  ASSERT_TRUE(WaitFor("Status: Line 6 ")) << Screen();
+  EXPECT_NE(Screen().find("F10 ERR\n           STOP RU.\n"), std::string::npos) << "line 6 at the top\n" << Screen();
 
-  // The fix typed at the end of the line (Wine's console reads no End from
+  // The fix typed before the period (Wine's console reads no End from
   // tmux, so the cursor keys walk there).
-  Keys("Right Right Right Right");
-  ASSERT_TRUE(WaitFor("Status: Line 13   Column 5 ")) << Screen();
-  Text("p");
-  ASSERT_TRUE(WaitFor("F10 ERR\n stop\n")) << Screen();
+  std::string right;
+  for (int i = 0; i < 18; ++i) right += "Right ";
+  Keys(right);
+  ASSERT_TRUE(WaitFor("Status: Line 6   Column 19 ")) << Screen();
+  Text("N");
+  ASSERT_TRUE(WaitFor("F10 ERR\n           STOP RUN.\n")) << Screen();
   // F4 saves under the name proposed.
   Keys("F4");
   ASSERT_TRUE(WaitFor("Save file as...")) << Screen();
   Keys("Enter");
   ASSERT_TRUE(WaitFor("F1 Help")) << Screen();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_NE(Read("PROG.COB").find("\r\n stop\r\np: paragraph"), std::string::npos) << Read("PROG.COB");
+  EXPECT_NE(Read("PROG.COB").find("\r\n           STOP RUN.\r\n"), std::string::npos) << Read("PROG.COB");
 
   // F7 again: no errors; the link writes the program and its map.
   Keys("F7");

@@ -1,13 +1,10 @@
 #include "cobol_com.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "assembler.h"
-#include "listing_writer.h"
-#include "program_image.h"
+#include "compilation.h"
+#include "listing.h"
 #include "tool_names.h"
 
 namespace windows_tools {
@@ -28,24 +25,6 @@ bool write_all(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), std::streamsize(bytes.size()));
   return bool(out.flush());
-}
-
-struct Message {
-  int line = 0;
-  std::string text;
-};
-
-// The assembler names its place as "NAME:LINE: message".
-Message read_message(const std::string& e, const std::string& name) {
-  Message m;
-  m.text = e;
-  if (e.compare(0, name.size() + 1, name + ":") != 0) return m;
-  size_t at = name.size() + 1, end = at;
-  while (end < e.size() && e[end] >= '0' && e[end] <= '9') ++end;
-  if (end == at || end >= e.size() || e[end] != ':') return m;
-  m.line = std::atoi(e.substr(at, end - at).c_str());
-  m.text = gnucobol::trim_blanks(e.substr(end + 1));
-  return m;
 }
 
 } // namespace
@@ -71,36 +50,26 @@ int cobol_main(const std::vector<std::string>& args, const fs::path& folder, std
     out << "cobol.com: cannot read " << names.source << "\n";
     return 2;
   }
-  source = source.substr(0, source.find('\x1A'));
-  toolchain::AssemblyResult result = toolchain::assemble(source, names.source);
-
-  std::vector<Message> messages;
-  for (const std::string& e : result.errors) messages.push_back(read_message(e, names.source));
-  // By line; messages without one last, each group in the assembler's order.
-  std::stable_sort(messages.begin(), messages.end(), [](const Message& a, const Message& b) {
-    return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
-  });
-  const bool failed = !result.ok();
-  if (failed && messages.empty()) messages.push_back({0, "the source could not be compiled"});
-
-  std::string listing = gnucobol::other_line("Listing of " + names.source + ", compiled by cobol.com") + "\r\n";
-  for (const Message& m : messages) listing += gnucobol::error_line(m.line, m.text) + "\r\n";
-  std::string summary = failed ? std::to_string(messages.size()) + " error(s), no object file"
-                               : "No errors, object file " + names.object;
-  listing += gnucobol::other_line(summary) + "\r\n";
-  if (!write_all(folder / names.listing, listing)) {
+  // COPY finds its copybooks beside the source, in the current folder.
+  cobolc::Compilation c = cobolc::compile_source(names.source, source, {folder.string()});
+  std::ostringstream listing;
+  cobolc::write_listing(listing, c.source, c.diagnostics, c.layout_table);
+  if (!write_all(folder / names.listing, listing.str())) {
     out << "cobol.com: cannot write " << names.listing << "\n";
     return 2;
   }
-  if (!failed) {
-    std::vector<uint8_t> object = result.object.serialize();
+  c.diagnostics.print(out);
+  if (c.ok()) {
+    std::vector<uint8_t> object = c.object.serialize();
     if (!write_all(folder / names.object, std::string(object.begin(), object.end()))) {
       out << "cobol.com: cannot write " << names.object << "\n";
       return 2;
     }
   }
-  out << names.source << ": " << summary << ", listing in " << names.listing << "\n";
-  return failed ? 1 : 0;
+  out << names.source << ": " << c.diagnostics.error_count() << " error(s)"
+      << (c.ok() ? ", object file " + names.object : ", no object file") << ", listing in "
+      << names.listing << "\n";
+  return c.ok() ? 0 : 1;
 }
 
 } // namespace windows_tools

@@ -85,27 +85,22 @@ DWORD ProcessNamed(const std::string& exe) {
   return found;
 }
 
-// A program in the assembler's language, which the Windows cobol.com
-// compiles: 40 comment lines, then code whose line `statement` stands on
-// line 52. It shows its paragraph's name over and over until Ctrl-Break
-// ends it (the run-time's STOP RUN), so its console can be read.
+// A COBOL program: 40 comment lines, then a program whose line 46 is
+// `statement`. Fixed, it shows HELLO-WINDOWS over and over until Ctrl-Break
+// ends it (the run-time's STOP RUN), so its console can be read; more
+// comment lines after it let the editor put line 46 at its top.
 std::string Program(const std::string& statement) {
   std::string s;
-  for (int i = 1; i <= 40; ++i) s += "; comment line " + std::to_string(i) + "\r\n";
-  s += ".data\r\n"                                                                   // 41
-       "pcb: .addr area, items, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, scratch\r\n"  // 42
-       " .addr 0, ints, labels, 0\r\n"                                               // 43
-       "area: .space 16\r\nitems: .space 16\r\nscratch: .space 32\r\n"               // 44-46
-       "ints: .word 0, 0\r\nlabels: .word 0\r\n"                                     // 47-48
-       ".code\r\n .program pcb, params\r\n"                                          // 49-50
-       " trace on\r\n"                                                               // 51
-       "again: " + statement + "\r\n"                                                // 52
-       " goto again\r\n"
-       "p: paragraph pe, \"HELLO-WINDOWS\"\r\n"
-       "pe: end_range\r\n"
-       "params: .byte 0, 0\r\nid: .byte \"PROG  \", 0, 0\r\n .addr 0\r\n";
-  // More lines after it, so that the editor can put line 52 at its top.
-  for (int i = 1; i <= 60; ++i) s += "; trailing line " + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 40; ++i) s += "      * comment line " + std::to_string(i) + "\r\n";
+  s += "       IDENTIFICATION DIVISION.\r\n"      // 41
+       "       PROGRAM-ID. PROG.\r\n"             // 42
+       "       PROCEDURE DIVISION.\r\n"           // 43
+       "       MAIN-PARA.\r\n"                    // 44
+       "           PERFORM UNTIL 1 = 2\r\n"       // 45
+       "               " + statement + "\r\n"     // 46
+       "           END-PERFORM.\r\n"
+       "           STOP RUN.\r\n";
+  for (int i = 1; i <= 60; ++i) s += "      * trailing line " + std::to_string(i) + "\r\n";
   return s;
 }
 
@@ -117,6 +112,7 @@ protected:
     GetCurrentDirectoryA(sizeof previous, previous);
     previous_ = previous;
     folder_ = std::string(temp) + "wqtoolchain-" + std::to_string(GetCurrentProcessId()) + "\\";
+    RemoveFolder();  // left by a run that was ended (Wine reuses process ids)
     ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr));
     ASSERT_TRUE(SetCurrentDirectoryA(folder_.c_str()));
     for (const char* tool : {"cobol.com", "dolink.bat", "dolinka.bat", "wlink.bat", "coblink.exe", "corun.exe"})
@@ -133,6 +129,9 @@ protected:
       CloseHandle(process_.hThread);
     }
     SetCurrentDirectoryA(previous_.c_str());
+    RemoveFolder();
+  }
+  void RemoveFolder() {
     std::string from = folder_.substr(0, folder_.size() - 1) + '\0';
     SHFILEOPSTRUCTA op = {};
     op.wFunc = FO_DELETE;
@@ -180,7 +179,7 @@ protected:
 };
 
 TEST_F(ToolchainEndToEnd, CompileShowsTheErrorThenLinksAndRunsTheFixedProgram) {
-  const std::string broken = Program("perfrom p, pe");
+  const std::string broken = Program("DISPLAX \"HELLO-WINDOWS\"");
   HANDLE f = CreateFileA("PROG.COB", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   WriteFile(f, broken.data(), DWORD(broken.size()), &written, nullptr);
@@ -200,12 +199,12 @@ TEST_F(ToolchainEndToEnd, CompileShowsTheErrorThenLinksAndRunsTheFixedProgram) {
   HWND errors = nullptr;
   ASSERT_TRUE(Until([&] { return (errors = Window("Edit")) != nullptr; })) << "listing: " << Bytes("PROG.LST");
   const std::string list = TextOf(errors);
-  EXPECT_EQ(list.substr(0, list.find("\r\n")), "0052: unknown instruction perfrom") << list;
-  EXPECT_EQ(SendMessageA(editor, EM_GETFIRSTVISIBLELINE, 0, 0), 51) << "line 52 at the top";
+  EXPECT_EQ(list.substr(0, list.find("\r\n")), "0046: 'DISPLAX' is not a statement") << list;
+  EXPECT_EQ(SendMessageA(editor, EM_GETFIRSTVISIBLELINE, 0, 0), 45) << "line 46 at the top";
   EXPECT_EQ(Bytes("PROG.OBJ"), "<missing>");
 
   // The fix, then Compile again: no errors, link, run.
-  const std::string fixed = Program("perform p, pe");
+  const std::string fixed = Program("DISPLAY \"HELLO-WINDOWS\"");
   SendMessageA(editor, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fixed.c_str()));
   PostMessageA(main, WM_COMMAND, 3104, 0);
   EXPECT_EQ(Answer(IDYES), "No Errors - link now?");
@@ -256,7 +255,7 @@ TEST_F(ToolchainEndToEnd, CompileShowsTheErrorThenLinksAndRunsTheFixedProgram) {
   // The window closes without a question: Compile saved the document.
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(WaitForSingleObject(process_.hProcess, 20000), WAIT_OBJECT_0);
-  EXPECT_NE(Bytes("PROG.COB").find("again: perform p, pe\r\n"), std::string::npos);
+  EXPECT_NE(Bytes("PROG.COB").find("    DISPLAY \"HELLO-WINDOWS\"\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // cobol.com of the Windows build, natively: listings with the error lines
-// the editors read, the object it writes (run on the program host), the
-// SUB ending, the names it refuses and the files it removes first.
+// the editors read, the object the kit's compiler writes (run on the
+// program host), the SUB ending, the names it refuses and the files it
+// removes first.
 #include "cobol_com.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,36 +61,32 @@ protected:
   std::ostringstream said;
 };
 
-// A program in the assembler's language with CR LF lines and the SUB.
-std::string program(const std::vector<std::string>& body_lines) {
+// A COBOL program with CR LF lines and the SUB; its procedure division's
+// statements from line 5 on.
+std::string program(const std::vector<std::string>& statements) {
   std::string s =
-      ".data\r\n"
-      "pcb: .addr area, items, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, scratch\r\n"
-      " .addr 0, ints, labels, 0\r\n"
-      "area: .space 16\r\nitems: .space 16\r\nscratch: .space 32\r\n"
-      "ints: .word 0, 0\r\nlabels: .word 0\r\n"
-      ".code\r\n .program pcb, params\r\n";                       // lines 1-10
-  for (const std::string& l : body_lines) s += l + "\r\n";       // from line 11
-  s += "params: .byte 0, 0\r\nid: .byte \"PROG  \", 0, 0\r\n .addr 0\r\n\x1A";
-  return s;
+      "       IDENTIFICATION DIVISION.\r\n"
+      "       PROGRAM-ID. PROG.\r\n"
+      "       PROCEDURE DIVISION.\r\n"
+      "       MAIN-PARA.\r\n";                                    // lines 1-4
+  for (const std::string& l : statements) s += "           " + l + "\r\n";  // from line 5
+  return s + "\x1A";
 }
 
 TEST_F(WindowsCobolCom, ErrorsBecomeListingLinesByTheirSourceLine) {
-  write("PROG.COB", program({" trace on", " stopp", " perform p, pe", " goto nowhere", " stop",
-                            "p: paragraph pe, \"P\"", "pe: end_range"}));
+  write("PROG.COB", program({"DISPLAY \"A\".", "DISPLAX \"B\".", "DISPLAY \"C\".", "STOP RUM."}));
   EXPECT_EQ(compile({"PROG.COB,PROG.OBJ,PROG.LST"}), 1);
   std::vector<std::string> errors = error_lines("PROG.LST");
-  ASSERT_GE(errors.size(), 2u) << read("PROG.LST");
-  EXPECT_EQ(errors[0], "0012: unknown instruction stopp");
-  EXPECT_EQ(errors[1], "0014: undefined name nowhere");
-  // The assembler's follow-up messages (labels that moved) come after, by line.
-  EXPECT_TRUE(std::is_sorted(errors.begin(), errors.end())) << read("PROG.LST");
+  ASSERT_EQ(errors.size(), 2u) << read("PROG.LST");
+  EXPECT_EQ(errors[0], "0006: 'DISPLAX' is not a statement");
+  EXPECT_EQ(errors[1], "0008: STOP needs RUN or a literal");
   EXPECT_FALSE(fs::exists(dir / "PROG.OBJ")) << "no object from a source with errors";
-  EXPECT_NE(said.str().find(std::to_string(errors.size()) + " error(s)"), std::string::npos) << said.str();
+  EXPECT_NE(said.str().find("PROG.COB:6: error: 'DISPLAX' is not a statement"), std::string::npos) << said.str();
+  EXPECT_NE(said.str().find("2 error(s)"), std::string::npos) << said.str();
 }
 
 TEST_F(WindowsCobolCom, TheExampleCompilesAndItsObjectRuns) {
-  fs::copy_file(fs::path(KIT_SOURCE_DIR) / "toolchain/windows/example/HELLO.COB", dir / "HELLO.COB");
+  fs::copy_file(fs::path(KIT_SOURCE_DIR) / "toolchain/gnucobol/example/HELLO.COB", dir / "HELLO.COB");
   EXPECT_EQ(compile({"HELLO.COB,HELLO.obj,HELLO.lst"}), 0) << said.str();
   EXPECT_TRUE(error_lines("HELLO.lst").empty()) << read("HELLO.lst");
   const std::string object = read("HELLO.obj");
@@ -112,11 +108,12 @@ TEST_F(WindowsCobolCom, TheExampleCompilesAndItsObjectRuns) {
     status = e.code;
   }
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(out.str(), "HELLO \r\nWORLD \r\nHELLO \r\nWORLD \r\nHELLO \r\nWORLD \r\n");
+  EXPECT_EQ(out.str(), "HELLO FROM QUILLET\r\nCOUNT 1\r\nCOUNT 2\r\nCOUNT 3\r\nCOUNT 4\r\nCOUNT 5\r\n"
+                       "TOTAL 15\r\n");
 }
 
 TEST_F(WindowsCobolCom, WhatFollowsTheSubEndingIsNotCompiled) {
-  write("P.COB", program({" stop"}) + "this is no statement\r\n");
+  write("P.COB", program({"STOP RUN."}) + "this is no statement\r\n");
   EXPECT_EQ(compile({"P.COB,P.OBJ,P.LST"}), 0) << read("P.LST");
   EXPECT_TRUE(fs::exists(dir / "P.OBJ"));
 }
@@ -130,7 +127,7 @@ struct ArgsCase {
 class WindowsCobolComArgs : public WindowsCobolCom, public ::testing::WithParamInterface<ArgsCase> {};
 
 TEST_P(WindowsCobolComArgs, NameTheThreeFiles) {
-  write("P.COB", program({" stop"}));
+  write("P.COB", program({"STOP RUN."}));
   EXPECT_EQ(compile(GetParam().args), 0) << said.str();
   EXPECT_TRUE(fs::exists(dir / GetParam().listing));
   EXPECT_TRUE(fs::exists(dir / GetParam().object));
@@ -151,7 +148,7 @@ TEST_F(WindowsCobolCom, OldResultsGoFirstAndAFailureOutrightWritesNoListing) {
 }
 
 TEST_F(WindowsCobolCom, NamesOutsideTheFolderAreRefused) {
-  write("P.COB", program({" stop"}));
+  write("P.COB", program({"STOP RUN."}));
   const std::vector<std::vector<std::string>> refused = {
       {"..\\P.COB,P.OBJ,P.LST"}, {"P.COB,sub/P.OBJ,P.LST"}, {"P.COB,P.OBJ,-P.LST"}, {}};
   for (const auto& args : refused) {
