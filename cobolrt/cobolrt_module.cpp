@@ -63,6 +63,7 @@ void Runtime::place(uint16_t data_segment, uint16_t past_module) {
   bind_native(code_, kEntryA, entry);
   bind_native(code_, kEntryB, entry);
   bind_native(code_, kStopRunHandler, [this](pc::Regs&) { stop_run(); });
+  bind_file_handler_table();
 }
 
 void Runtime::bind_native(uint16_t segment, uint16_t offset, Native routine) {
@@ -251,7 +252,7 @@ void Runtime::service(unsigned k, pc::Regs& r) {
       if (r.al() == 1) set_d16(kAreaAInUse, 0); else set_d16(kAreaBPointer, 0);
       return;
     default:
-      if (!console_service(k, r)) error(kFeatureUnimplemented);
+      if (!console_service(k, r) && !file_service(k, r)) error(kFeatureUnimplemented);
   }
 }
 

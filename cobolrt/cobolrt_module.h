@@ -201,6 +201,18 @@ public:
   void display_text(uint16_t segment, uint16_t offset, uint16_t count);  // service 1
   void first_entry_initialisation();
   void set_up_memory_areas(uint8_t mode);  // service 54
+  // Runs object code at segment:offset as a nested interpretation until it
+  // reaches the nested-return form; cs:ip are left where it stopped.
+  void nested_interpretation(uint16_t segment, uint16_t offset);
+  // The FCB, printer and file-closing services (26, 36-45, 47, 48);
+  // false for any other number (dos_services_files.cpp).
+  bool file_service(unsigned k, pc::Regs& r);
+  // Calls file-handler function f (0-8) for the file block (file_statements.cpp).
+  uint8_t call_file_handler(unsigned f, uint16_t block, uint8_t relation = 0);
+  // Service 48: prints a line with its advancing byte.
+  void print_line(uint16_t text, uint8_t length, uint8_t advancing);
+  // Service 26: closes every file in the open-file table, reporting nothing.
+  void close_open_files();
   int exit_status() const { return exit_status_; }
   bool in_nested_interpretation() const { return nested_loops_ > 0; }
   void leave_interpretation() { leave_loop_ = true; }
@@ -247,6 +259,7 @@ public:
 
 private:
   void bind_services();
+  void bind_file_handler_table();
   void service(unsigned k, pc::Regs& r);
   bool enter_through_stub(uint16_t segment, uint16_t offset, pc::Regs& r);
   void areas_carve(uint8_t mode);

@@ -114,6 +114,45 @@ constexpr uint16_t kLinePending = 0x535;        // 8: characters still to delive
 constexpr uint16_t kConsoleWorkEnd = 0x536;
 static_assert(kLineInput + 83 <= kLineNext && kConsoleWorkEnd <= kDeclaratives);
 
+// ---- Files --------------------------------------------------------------------
+// The file-handler table (part of the interface): for function f, the near
+// routine for organisations other than 0x10 at +4f, for 0x10 at +4f + 2.
+constexpr uint16_t kFileHandlerTable = 0x58A;   // 18 x 16
+constexpr unsigned kFileFunctions = 9;
+// The module's own file state:
+constexpr uint16_t kOpenFileTable = 0x5AE;      // 14 x (record area, file block)
+constexpr unsigned kOpenFileEntries = 14;
+constexpr uint16_t kFileStatus = 0x5E6;         // 8: the statement's status
+constexpr uint16_t kAtEndCount = 0x5E7;         // 8: unhandled ends of file
+constexpr uint16_t kClosingFiles = 0x5E8;       // 8: 1 while STOP RUN closes the files
+constexpr uint16_t kUseDepth = 0x5E9;           // 8: USE procedures running
+constexpr uint16_t kUseStubs = 0x5EC;           // 4 x 8: PERFORM and nested return of a USE procedure
+constexpr unsigned kUseDepthMost = 4;
+static_assert(kFileHandlerTable + 4 * kFileFunctions == kOpenFileTable);
+static_assert(kOpenFileTable + 4 * kOpenFileEntries == kFileStatus);
+static_assert(kUseStubs + 8 * kUseDepthMost <= kBlockBuffer);
+
+// ---- File block (offsets from the block's address) --------------------------
+namespace file_block {
+constexpr int kLinageSpecs = -18;          // 4 x 4: bottom, top, footing, page body
+constexpr int kLinageCounter = -1;         // 8: current line on the page, 1-based
+constexpr uint16_t kFlags = 0;             // 8: bit 7 last sequential READ succeeded, bit 1 LINAGE
+constexpr uint16_t kOrganisation = 1;      // 8: bits 7-4 organisation, bits 3-0 device (3 printer)
+constexpr uint16_t kState = 3;             // 8: bit 4 input, 5 output, 7 extend, 6 failed / locked; 3-0 access
+constexpr uint16_t kNameMode = 4;          // 16: 0 = set the name address at OPEN; printer: LINAGE values
+constexpr uint16_t kNameReference = 6;     // 16 big-endian: data reference of the file-name item
+constexpr uint16_t kNameAddress = 8;       // 16: address of the file-name item
+constexpr uint16_t kKeyDigits = 0x14;      // 8: RELATIVE KEY digit count, 0 = binary
+constexpr uint16_t kUseProcedure = 0x16;   // 16: the file's own USE procedure, 0 = none
+constexpr uint16_t kStatusReference = 0x1A;  // 16 big-endian: FILE STATUS item, 0 = none
+constexpr uint16_t kRecordWord = 0x1C;     // 16: operand word of the last WRITE or REWRITE
+constexpr uint16_t kRecordArea = 0x20;     // 16: address of the record area
+constexpr uint16_t kRelativeNumber = 0x22; // 16 big-endian: relative record number (not 0x10)
+constexpr uint16_t kKeyLength = 0x23;      // 8: organisation 0x10: key length of the key set-up
+constexpr uint16_t kKey = 0x24;            // 16: 0x10: key number; others: RELATIVE KEY item address
+constexpr uint8_t kPrinterDevice = 3;
+}  // namespace file_block
+
 // ---- PERFORM-stack entry (8 bytes) ----------------------------------------
 constexpr uint16_t kEntryInstruction = 0;  // 16: PERFORM instruction address; 0 = CALL marker
 constexpr uint16_t kEntrySegment = 2;      // 16: segment holding the PERFORM
@@ -141,5 +180,6 @@ constexpr uint16_t kEntryA = 0x000;        // program entry, data segment alread
 constexpr uint16_t kEntryB = 0x320;        // program entry that loads the data segment
 constexpr uint16_t kServiceCode = 0x100;   // service k at kServiceCode + 4k
 constexpr uint16_t kStopRunHandler = 0x330;  // INT 23h handler: STOP RUN
+constexpr uint16_t kHandlerCode = 0x340;   // routine i of the file-handler table at kHandlerCode + 4i
 
 }  // namespace cobolrt::layout

@@ -219,7 +219,6 @@ void control(Runtime& rt, uint16_t word) {
   }
 }
 
-void file_statement(Runtime& rt, uint16_t) { rt.error(kFeatureUnimplemented); }
 void not_yet_built(Runtime& rt, uint16_t) { rt.error(kFeatureUnimplemented); }
 void invalid(Runtime& rt, uint16_t) { rt.error(kObjectCodeError); }
 void extension(Runtime& rt, uint16_t word) { rt.hand_to_hook(extension_hook(opcode(word)), word); }

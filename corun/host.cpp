@@ -19,6 +19,8 @@ void add_to_word(std::vector<uint8_t>& bytes, size_t at, uint16_t delta, bool bi
 
 Host::Host(pc::Memory& memory, cobolrt::DosPort& dos) : memory_(memory), dos_(dos), runtime_(memory, dos) {}
 
+Host::~Host() { files_.close_all(); }
+
 Host::Host(MachinePort& port) : Host(port.machine().memory, port) {
   port_ = &port;
   port.set_far_call([this](uint16_t segment, uint16_t offset) {
@@ -191,6 +193,7 @@ void Host::fill_hooks() {
   rt.set_hook(5, rt.add_native([this](pc::Regs& r) { dynamic_call(r); }));
   rt.set_hook(6, rt.add_native([this](pc::Regs& r) { main_parameters(r); }));
   rt.set_hook(8, rt.add_native([this](pc::Regs& r) { segment_loader(r); }));
+  files_.install();
   rt.set_hook(36, rt.add_native([this, &rt](pc::Regs&) {
     std::string name;
     for (int i = 0; i < 6; ++i) name += char(memory_.read8(rt.d16(kRootSegment), uint16_t(rt.d16(kIdentification) + i)));

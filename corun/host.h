@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "file_handlers.h"
 #include "host_machine.h"
 #include "program_image.h"
 #include "cobolrt_module.h"
@@ -46,6 +47,8 @@ public:
   static constexpr uint16_t kCommandLineSize = 100;
 
   Host(pc::Memory& memory, cobolrt::DosPort& dos);
+  // Closes the files the handlers still hold, however the run ended.
+  ~Host();
   // Over the emulated PC: Ctrl-C and Ctrl-Break then enter the INT 23h
   // handler the run-time installed.
   explicit Host(MachinePort& port);
@@ -61,6 +64,7 @@ public:
   // Start, stop, line and return hooks write one line each here.
   void trace_to(std::ostream* out) { trace_ = out; }
   cobolrt::Runtime& runtime() { return runtime_; }
+  FileHandlers& file_handlers() { return files_; }
 
   struct Program {
     std::string name;
@@ -91,6 +95,7 @@ private:
   cobolrt::DosPort& dos_;
   MachinePort* port_ = nullptr;  // when the host runs over the emulated PC
   cobolrt::Runtime runtime_;
+  FileHandlers files_{runtime_};
   std::vector<Program> programs_;
   uint16_t psp_ = 0;
   uint16_t block_ = 0;     // size of the program's block

@@ -152,8 +152,9 @@ TEST_F(Entry, RecursiveCallsFillThePerformStack) {
 }
 
 TEST_F(Entry, ServiceOfALaterPartReportsFeatureUnimplemented) {
-  // The file statements (opcode 1) are not built yet.
-  Outcome r = run(program("line 5\n .word 0x0800\n stop\n"));
+  // Opcode 20 goes to hook 16, an extension instruction the host does
+  // not carry out.
+  Outcome r = run(program("line 5\n .word 0xA000\n stop\n"));
   EXPECT_EQ(r.output, report("FEATURE UNIMPL. ", "TESTPG", 5));
   EXPECT_EQ(r.status, 14);
 }

@@ -1,5 +1,8 @@
 #include "fuzz_case.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -52,6 +55,29 @@ fix:   .word 0, 0x4000, 0x0001, 0xFFFF
        .space 256, 0xE8
 )";
 
+// The case's disk: drive C: is a folder of its own, emptied after each
+// case, so that whatever file statements the bytes make stay in it.
+struct Scratch {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("cobolrt_fuzz_" + std::to_string(::getpid()));
+  Scratch() { std::filesystem::create_directories(folder); }
+  ~Scratch() {
+    std::error_code e;
+    std::filesystem::remove_all(folder, e);
+  }
+  void empty() {
+    std::error_code e;
+    for (auto it = std::filesystem::directory_iterator(folder, e); !e && it != std::filesystem::directory_iterator();
+         it.increment(e))
+      std::filesystem::remove_all(it->path(), e);
+  }
+};
+
+Scratch& scratch() {
+  static Scratch s;
+  return s;
+}
+
 toolchain::ObjectFile frame() {
   static const toolchain::ObjectFile object = toolchain::assemble(kFrame, "frame").object;
   return object;
@@ -61,10 +87,14 @@ toolchain::ObjectFile frame() {
 int run_fuzz_case(const uint8_t* data, size_t size) {
   std::ostringstream out;
   std::istringstream in("");
-  // The printer (DISPLAY UPON PRINTER) goes nowhere: no host printer is
-  // reached from random code.
+  struct Empty {
+    ~Empty() { scratch().empty(); }
+  } empty_after;
+  // The printer (DISPLAY UPON PRINTER, printer files) goes nowhere: no host
+  // printer is reached from random code.
   pc::MachineOptions options;
   options.lpt1 = "/dev/null";
+  options.drives = "C=" + scratch().folder.string();
   pc::Machine machine(options, std::make_unique<pc::StreamBackend>(out, in));
   toolchain::MachinePort dos(machine);
   toolchain::Host host(dos);

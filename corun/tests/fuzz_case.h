@@ -1,7 +1,8 @@
 // One fuzz case: the bytes become the object code of a program (after its
 // descriptor) inside the usual frame, and run under an instruction budget.
 // Whatever the bytes, the run must end through STOP RUN, a run-time error
-// or the budget, without touching memory outside the emulated PC.
+// or the budget, without touching memory outside the emulated PC; its
+// disk (drive C:) is a scratch folder of its own, emptied after each case.
 #pragma once
 
 #include <cstddef>

@@ -20,8 +20,8 @@
 // current directories, name translation), dos_files.cpp (handles and
 // devices), dos_find.cpp (masks, find-first/next, the DTA),
 // dos_disk_int21.cpp (the INT 21h entry) and dos_disk_posix.cpp /
-// dos_disk_win32.cpp (the host calls). The FCB services (functions 0Fh-24h)
-// belong in a dos_fcb.cpp of their own, over the same handles and names.
+// dos_disk_win32.cpp (the host calls) and dos_fcb.cpp (the FCB services
+// 0Fh, 10h, 13h, 16h, 21h-24h, over the same names and the FCB table).
 #pragma once
 
 #include <cstddef>
@@ -36,6 +36,9 @@
 namespace pc {
 
 class Machine;
+namespace disk_detail {
+struct FcbFile;
+}
 
 // DOS file attribute bits.
 namespace attr {
@@ -84,7 +87,8 @@ public:
   ~Disk();
 
   // INT 21h: 0Eh, 19h, 1Ah, 2Fh, 36h, 39h-47h, 4Eh, 4Fh, 56h, 57h, 5Bh
-  // (drives, directories, file services by handle, the DTA and its search).
+  // (drives, directories, file services by handle, the DTA and its search)
+  // and the FCB services 0Fh, 10h, 13h, 16h, 21h-24h.
   bool int21(Regs& r);
 
   // Drives: 0 = A:.
@@ -165,6 +169,16 @@ private:
   std::unique_ptr<Impl> impl_;
 
   int int21_find(Regs& r, bool first);
+  // The FCB services (dos_fcb.cpp); each returns what DOS puts in AL.
+  bool int21_fcb(Regs& r);
+  std::vector<disk_detail::FcbFile>& fcbs();
+  disk_detail::FcbFile* fcb_file(uint16_t segment, uint16_t offset, size_t* index);
+  void show_fcb_entry(size_t index, const uint8_t* name11, bool open);
+  uint8_t fcb_open(uint16_t segment, uint16_t offset, bool create);
+  uint8_t fcb_close(uint16_t segment, uint16_t offset);
+  uint8_t fcb_delete(uint16_t segment, uint16_t offset);
+  uint8_t fcb_transfer(uint16_t segment, uint16_t offset, bool write);
+  uint8_t fcb_file_size(uint16_t segment, uint16_t offset);
   int open_path(std::string_view dos_path, int how, uint8_t mode, uint16_t& handle);
 };
 

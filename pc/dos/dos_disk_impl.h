@@ -99,6 +99,14 @@ struct Handle {
   bool print_job = false;            // opened LPT1 for output: closing hands the job on
 };
 
+// A file opened through an FCB: the host file and the FCB table entry it
+// takes; generation tells the FCB now in that entry from a stale copy.
+struct FcbFile {
+  std::shared_ptr<OpenFile> file;
+  uint16_t generation = 0;
+  bool read_only = false;
+};
+
 // DOS date and time words from host seconds, and back.
 void to_dos_time(int64_t seconds, uint16_t& dos_time, uint16_t& dos_date);
 int64_t from_dos_time(uint16_t dos_time, uint16_t dos_date);
@@ -116,6 +124,10 @@ struct Disk::Impl {
   // bytes. DOS never closes a search, so the oldest are dropped.
   std::map<uint32_t, FindState> dta_searches;
   uint32_t next_search = 1;
+  // The FCB table's entries (dos_fcb.cpp), as many as FCBS= grants.
+  std::vector<disk_detail::FcbFile> fcbs;
+  bool fcbs_sized = false;
+  uint16_t next_fcb_generation = 1;
 
   // The drive and host components a DOS path names (after "." and ".."),
   // with existing components matched case-insensitively.

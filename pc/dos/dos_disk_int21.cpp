@@ -150,7 +150,7 @@ bool Disk::int21(Regs& r) {
       return finish(1);
     }
     default:
-      return false;
+      return int21_fcb(r);
   }
 }
 
