@@ -26,6 +26,8 @@ struct Literal {
   std::string digits() const;   // all digits, no sign or point
   int scale() const;            // digits after the point
   bool negative() const { return numeric && !text.empty() && text[0] == '-'; }
+  // The integer part's value, at most `limit`.
+  long integer_value(long limit) const;
 };
 
 // ---- the DATA DIVISION -------------------------------------------------------
@@ -136,6 +138,12 @@ struct Expression {
 };
 
 enum class Relation { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+
+// The relation that holds exactly when `r` does not (NOT <  is  >=).
+Relation negated(Relation r);
+// A copy of an expression tree (the abbreviated relations and EVALUATE
+// put one subject into several conditions).
+std::unique_ptr<Expression> clone(const Expression& e);
 
 struct Condition {
   enum class Kind { Relation, Class, Sign, Name, And, Or, Not };

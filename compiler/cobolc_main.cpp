@@ -1,4 +1,5 @@
-// cobolc SOURCE [-o OBJECT] [-l LISTING] [-I DIR]... [-S ASSEMBLY] [-m MAP]
+// cobolc SOURCE [-o OBJECT] [-l LISTING] [-I DIR]...: compiles a COBOL source
+// into an object file of the run-time (the stages are in compilation.cpp).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -8,18 +9,21 @@
 
 #include "compilation.h"
 #include "listing.h"
+#include "tool_options.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage: cobolc SOURCE [-o OBJECT] [-l LISTING] [-I DIR]... [-S ASSEMBLY] [-m LAYOUT]\n"
-    "Compiles a fixed-format COBOL source into a cobolrt object file (default: SOURCE with .obj).\n"
-    "  -o OBJECT    the object file to write\n"
-    "  -l LISTING   also write a listing (error lines \"NNNN: TEXT\")\n"
-    "  -I DIR       a folder COPY looks in after the source's own folder\n"
-    "  -S ASSEMBLY  also write the generated code as cobasm assembler text\n"
-    "  -m LAYOUT    also write the data layout table\n"
-    "Messages are written as FILE:LINE: error: TEXT; the exit status is 1 after any error.\n";
+const toolchain::ToolText kTool = {
+    "cobolc", "cobolc SOURCE [-o OBJECT] [-l LISTING] [-I DIR]... [-S ASSEMBLY] [-m LAYOUT]",
+    "Compiles a fixed-format COBOL source into an object file of the run-time.\n"
+    "Messages go to standard error as FILE:LINE: error: TEXT; the exit status is 1 after any error.\n",
+    {{"-o OBJECT", "the object file to write (default: SOURCE with .obj)"},
+     {"-l LISTING", "also write a listing (error lines \"NNNN: TEXT\")"},
+     {"-I DIR", "a folder COPY looks in after the source's own folder"},
+     {"-S ASSEMBLY", "also write the generated code as cobasm assembler text"},
+     {"-m LAYOUT", "also write the data layout table"}}};
+
+void usage() { std::cerr << "usage: " << kTool.usage << "\n"; }
 
 bool write_text(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -36,30 +40,30 @@ std::string with_extension(const std::string& path, const std::string& ext) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (std::optional<int> status = toolchain::answer_standard_options(argv + 1, argv + argc, kTool)) return *status;
   std::string source, object, listing, assembly, layout;
   std::vector<std::string> include;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& into) {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "cobolc: %s needs a value\n%s", a.c_str(), kUsage);
+        std::fprintf(stderr, "cobolc: %s needs a value\n", a.c_str());
+        usage();
         std::exit(2);
       }
       into = argv[++i];
     };
-    if (a == "--help" || a == "-h") { std::fputs(kUsage, stdout); return 0; }
-    if (a == "--version") { std::puts("cobolc 1.0 (object code for cobolrt)"); return 0; }
     if (a == "-o") value(object);
     else if (a == "-l") value(listing);
     else if (a == "-S") value(assembly);
     else if (a == "-m") value(layout);
     else if (a == "-I") { std::string d; value(d); include.push_back(d); }
     else if (a.rfind("-I", 0) == 0 && a.size() > 2) include.push_back(a.substr(2));
-    else if (!a.empty() && a[0] == '-') { std::fprintf(stderr, "cobolc: unknown option %s\n%s", a.c_str(), kUsage); return 2; }
+    else if (!a.empty() && a[0] == '-') { std::fprintf(stderr, "cobolc: unknown option %s\n", a.c_str()); usage(); return 2; }
     else if (source.empty()) source = a;
     else { std::fprintf(stderr, "cobolc: one source at a time (%s)\n", a.c_str()); return 2; }
   }
-  if (source.empty()) { std::fputs(kUsage, stderr); return 2; }
+  if (source.empty()) { usage(); return 2; }
   if (object.empty()) object = with_extension(source, ".obj");
   std::string bytes;
   std::error_code ec;

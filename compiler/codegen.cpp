@@ -168,12 +168,13 @@ GeneratedProgram Generator::run() {
   out.assembly = finish_assembly();
   if (d_.error_count() == 0) {
     toolchain::AssemblyResult r = toolchain::assemble(out.assembly, program_.id);
-    for (const std::string& e : r.errors) {
-      std::string text = e;
-      if (text.find("past the end of the 64 KB space") != std::string::npos)
-        text = "the program passes the 64 KB of the data space or of its root code segment";
-      d_.error(program_.where, "cannot assemble the object code: " + text);
-      break;
+    if (!r.errors.empty()) {
+      // The usual reason: more code than one 64 KB code segment holds.
+      if (r.object.code.size() >= 0xF000 || r.errors.front().find("64 KB") != std::string::npos)
+        d_.error(program_.where, "the program's code (" + std::to_string(r.object.code.size()) +
+                                     " bytes or more) passes the 64 KB of its root code segment");
+      else
+        d_.error(program_.where, "cannot assemble the object code: " + r.errors.front());
     }
     if (r.ok()) out.object = std::move(r.object);
   }

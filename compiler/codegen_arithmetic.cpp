@@ -226,8 +226,11 @@ Field Generator::operation(int op, const Field& a, const Field& b, int scale, in
     words.push_back(word_text(unsigned(result.digits) << 5 | unsigned(std::max(0, drop))));
     words.push_back(result.ref);
   }
+  const size_t at = code_.size();
+  const bool cleared = pending_clear_;
   arithmetic_instruction(words, pending_clear_);
   pending_clear_ = false;
+  if (has_result) last_operation_ = {at, code_.size(), words, cleared, natural, result.ref};
   return result;
 }
 
@@ -291,6 +294,11 @@ Field Generator::evaluate(const Expression& e, int result_scale, bool& ok) {
       int scale = a.scale + b.scale, digits = a.digits + b.digits;
       int keep = scale;
       if (digits > kMaximumDigits) keep = std::max(0, scale - (digits - kMaximumDigits));
+      if (digits - (scale - keep) > kMaximumDigits) {
+        d_.not_supported(e.where, "arithmetic with more than 31 digits");
+        ok = false;
+        return a;
+      }
       return operation(kMultiply, a, b, keep, std::min(digits - (scale - keep), kMaximumDigits), e.where);
     }
     case K::Divide: {
@@ -309,7 +317,7 @@ Field Generator::evaluate(const Expression& e, int result_scale, bool& ok) {
 // decimal places; with a size-error phrase the receiver keeps its value
 // when the result does not fit, and the code goes to `error_label`.
 void Generator::store(const Field& value, const Target& t, bool size_error, const std::string& error_label,
-                      const Location& where) {
+                      const Location& where, bool value_used_again) {
   Field dst;
   if (!field(t.ref, dst)) return;
   if (!dst.numeric || (dst.item && dst.item->is_group())) {
@@ -321,6 +329,33 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
   Field r = (dst.arithmetic_form() && !size_error) ? dst : temporary(std::max(1, dst.digits), dst.scale, dst.is_signed || dst.storage == Storage::Binary);
   if (r.digits > kMaximumDigits) return;
   int k = value.scale - r.scale;
+  // The value is the result of the operation just emitted: that operation
+  // stores into the receiver's form itself, rounded or cut, instead of a
+  // rescaling MOVE after it.
+  if (!value_used_again && last_operation_.end == code_.size() && last_operation_.result == value.ref &&
+      r.digits <= kMaximumDigits) {
+    int drop = last_operation_.natural_scale - r.scale;
+    unsigned shift = 0, zeros = 0, round = 0;
+    if (drop > 0) {
+      if (t.rounded) { shift = unsigned(drop - 1); round = 1; }
+      else shift = unsigned(drop);
+    } else if (drop < 0) {
+      shift = unsigned(-drop);
+      zeros = 1;
+    }
+    if (shift <= 31) {
+      std::vector<std::string> words = last_operation_.words;
+      words[words.size() - 2] = word_text(round << 12 | (r.is_signed ? 0u : 1u) << 11 | zeros << 10 |
+                                          unsigned(r.digits) << 5 | shift);
+      words.back() = r.ref;
+      code_.resize(last_operation_.start);
+      arithmetic_instruction(words, last_operation_.cleared);
+      last_operation_ = {};
+      if (size_error) emit("branch 7, " + error_label);
+      if (r.ref != dst.ref) numeric_store(r, dst);
+      return;
+    }
+  }
   unsigned shift_b = 0, flag_b = 0, rounded = 0;
   if (k > 0) {
     if (t.rounded) { shift_b = unsigned(k - 1); rounded = 1; }
@@ -376,14 +411,15 @@ void Generator::arithmetic_statement(const Statement& s) {
     flag = temporary_bytes(1);
     alphanumeric_move(literal_field(Literal{s.where, false, "0"}, nullptr), flag);
   }
-  auto store_each = [&](const Field& value, const Target& t, bool first) {
+  // `again`: the value is stored into more than this receiver.
+  auto store_each = [&](const Field& value, const Target& t, bool first, bool again) {
     if (!first) pending_clear_ = true;
     if (!several) {
-      store(value, t, s.has_size_error, error_label, s.where);
+      store(value, t, s.has_size_error, error_label, s.where, again);
       return;
     }
     std::string failed = label(), next = label();
-    store(value, t, true, failed, s.where);
+    store(value, t, true, failed, s.where, again);
     emit("goto " + next);
     place(failed);
     alphanumeric_move(literal_field(Literal{s.where, false, "1"}, nullptr), flag);
@@ -407,6 +443,11 @@ void Generator::arithmetic_statement(const Statement& s) {
     if (op == kMultiply) {
       int sc = a.scale + b.scale, digits = a.digits + b.digits, keep = sc;
       if (digits > kMaximumDigits) keep = std::max(0, sc - (digits - kMaximumDigits));
+      if (digits - (sc - keep) > kMaximumDigits) {
+        d_.not_supported(s.where, "arithmetic with more than 31 digits");
+        ok = false;
+        return a;
+      }
       return operation(kMultiply, a, b, keep, std::min(digits - (sc - keep), kMaximumDigits), s.where);
     }
     int ints = integer_digits(a) + b.scale;
@@ -427,7 +468,7 @@ void Generator::arithmetic_statement(const Statement& s) {
   switch (s.kind) {
     case K::Compute: {
       Field v = evaluate(*s.expression, result_scale, ok);
-      for (size_t k = 0; ok && k < s.targets.size(); ++k) store_each(v, s.targets[k], k == 0);
+      for (size_t k = 0; ok && k < s.targets.size(); ++k) store_each(v, s.targets[k], k == 0, s.targets.size() > 1);
       break;
     }
     case K::Add:
@@ -440,7 +481,7 @@ void Generator::arithmetic_statement(const Statement& s) {
           Field sum = sum_of(0, s.sources.size() - 1);
           if (ok) v = combine(kSubtract, minuend, sum, 0);
         }
-        for (size_t k = 0; ok && k < s.targets.size(); ++k) store_each(v, s.targets[k], k == 0);
+        for (size_t k = 0; ok && k < s.targets.size(); ++k) store_each(v, s.targets[k], k == 0, s.targets.size() > 1);
       } else {
         Field sum = sum_of(0, s.sources.size());
         for (size_t k = 0; ok && k < s.targets.size(); ++k) {
@@ -448,7 +489,7 @@ void Generator::arithmetic_statement(const Statement& s) {
           Field t = target_value(s.targets[k]);
           if (!ok) break;
           Field v = combine(s.kind == K::Add ? kAdd : kSubtract, t, sum, 0);
-          store_each(v, s.targets[k], true);
+          store_each(v, s.targets[k], true, false);
         }
       }
       break;
@@ -458,13 +499,13 @@ void Generator::arithmetic_statement(const Statement& s) {
       if (s.giving) {
         Field y = value_of(*s.by);
         Field v = ok ? combine(kMultiply, x, y, 0) : x;
-        for (size_t k = 0; ok && k < s.targets.size(); ++k) store_each(v, s.targets[k], k == 0);
+        for (size_t k = 0; ok && k < s.targets.size(); ++k) store_each(v, s.targets[k], k == 0, s.targets.size() > 1);
       } else {
         for (size_t k = 0; ok && k < s.targets.size(); ++k) {
           pending_clear_ = true;
           Field t = target_value(s.targets[k]);
           if (!ok) break;
-          store_each(combine(kMultiply, t, x, 0), s.targets[k], true);
+          store_each(combine(kMultiply, t, x, 0), s.targets[k], true, false);
         }
       }
       break;
@@ -477,7 +518,7 @@ void Generator::arithmetic_statement(const Statement& s) {
           pending_clear_ = true;
           Field t = target_value(s.targets[k]);
           if (!ok) break;
-          store_each(combine(kDivide, t, first, quotient_scale(s.targets[k])), s.targets[k], true);
+          store_each(combine(kDivide, t, first, quotient_scale(s.targets[k])), s.targets[k], true, false);
         }
         break;
       }
@@ -492,18 +533,18 @@ void Generator::arithmetic_statement(const Statement& s) {
         exact.rounded = false;
         Field q = combine(kDivide, dividend, divisor, quotient_scale(exact));
         store_each(s.targets[0].rounded ? combine(kDivide, dividend, divisor, quotient_scale(s.targets[0])) : q,
-                   s.targets[0], true);
+                   s.targets[0], true, true);
         pending_clear_ = true;
         Field product = combine(kMultiply, q, divisor, 0);
         Field rem = combine(kSubtract, dividend, product, 0);
-        if (several) store_each(rem, *s.remainder, false);
+        if (several) store_each(rem, *s.remainder, false, false);
         else store(rem, *s.remainder, s.has_size_error, error_label, s.where);
         break;
       }
       int scale = 0;
       for (const Target& t : s.targets) scale = std::max(scale, quotient_scale(t));
       Field v = combine(kDivide, dividend, divisor, scale);
-      for (size_t k = 0; ok && k < s.targets.size(); ++k) store_each(v, s.targets[k], k == 0);
+      for (size_t k = 0; ok && k < s.targets.size(); ++k) store_each(v, s.targets[k], k == 0, s.targets.size() > 1);
       break;
     }
     default:

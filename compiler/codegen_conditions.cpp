@@ -23,18 +23,6 @@ unsigned test_code(Relation r) {
   return 0;
 }
 
-Relation opposite(Relation r) {
-  switch (r) {
-    case Relation::Equal: return Relation::NotEqual;
-    case Relation::NotEqual: return Relation::Equal;
-    case Relation::Less: return Relation::GreaterEqual;
-    case Relation::LessEqual: return Relation::Greater;
-    case Relation::Greater: return Relation::LessEqual;
-    case Relation::GreaterEqual: return Relation::Less;
-  }
-  return r;
-}
-
 // Display sign forms of the class test (numeric kind / 2).
 unsigned sign_form(const Field& f) { return f.kind == kKindUnsigned ? 4u : unsigned(f.kind >> 1); }
 
@@ -60,7 +48,7 @@ std::unique_ptr<Expression> literal_expression(const Literal& lit) {
 // true) or does not hold (when == false).
 void Generator::compare_branch(const Field& a, const Field& b, Relation r, bool when, const std::string& target,
                                const Location& where) {
-  Relation wanted = when ? r : opposite(r);
+  Relation wanted = when ? r : negated(r);
   const bool numeric = a.numeric && b.numeric && !(a.item && a.item->is_group()) && !(b.item && b.item->is_group());
   if (numeric) {
     Field x = to_arithmetic(a), y = to_arithmetic(b);

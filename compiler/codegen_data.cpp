@@ -95,7 +95,7 @@ std::string Generator::numeric_image(const Field& f, const std::string& all_digi
     return out;
   }
   if (f.storage == Storage::Binary) {
-    long v = std::stol(digits) * (negative ? -1 : 1);
+    long v = std::stol(digits.substr(digits.size() > 5 ? digits.size() - 5 : 0)) * (negative ? -1 : 1);
     return std::string{char((v >> 8) & 0xFF), char(v & 0xFF)};
   }
   if (!f.is_signed) return digits;

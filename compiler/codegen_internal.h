@@ -18,6 +18,7 @@
 // records take slots from 14 downwards.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
@@ -93,7 +94,8 @@ public:
   Field evaluate(const Expression& e, int result_scale, bool& ok);
   Field operation(int op, const Field& a, const Field& b, int scale, int digits, const Location& where);
   void arithmetic_instruction(const std::vector<std::string>& words, bool clear);
-  void store(const Field& value, const Target& t, bool size_error, const std::string& error_label, const Location& where);
+  void store(const Field& value, const Target& t, bool size_error, const std::string& error_label, const Location& where,
+             bool value_used_again = false);
   void arithmetic_statement(const Statement& s);
   void size_error_branches(const Statement& s, const std::string& flag);
   void binary_to_cell(const Field& f, const std::string& cell);
@@ -146,6 +148,15 @@ public:
   int windows_ = 14;                 // base slots that are windows over the items area
   bool statement_ok_ = true;
   bool pending_clear_ = true;        // the next arithmetic instruction clears the condition register
+  // The arithmetic operation emitted last, which a store may turn into one
+  // that writes the receiver's form directly.
+  struct LastOperation {
+    size_t start = 0, end = SIZE_MAX;  // its text in code_
+    std::vector<std::string> words;
+    bool cleared = false;
+    int natural_scale = 0;             // decimal places of its exact result
+    std::string result;                // the temporary it stores into
+  } last_operation_;
 };
 
 std::string word_text(unsigned value);   // "0x1234"

@@ -146,7 +146,7 @@ void Generator::perform(const Statement& s) {
     std::string cell = permanent_cell();
     if (s.times->is_literal()) {
       // A literal count is stored into the cell directly.
-      long n = std::stol(s.times->literal.digits());
+      long n = s.times->literal.integer_value(32767);
       if (s.times->literal.negative()) n = 0;
       emit("set_store #" + std::to_string(std::min(n, 32767L)) + ", " + cell_reference(cell));
     } else {
@@ -176,18 +176,6 @@ void Generator::perform(const Statement& s) {
 
 void Generator::evaluate_statement(const Statement& s) {
   std::string done = label();
-  auto expression_copy = [](const Expression& e) {
-    std::function<std::unique_ptr<Expression>(const Expression&)> copy = [&](const Expression& x) {
-      auto c = std::make_unique<Expression>();
-      c->kind = x.kind;
-      c->where = x.where;
-      c->value = x.value;
-      if (x.left) c->left = copy(*x.left);
-      if (x.right) c->right = copy(*x.right);
-      return c;
-    };
-    return copy(e);
-  };
   for (const WhenClause& w : s.whens) {
     std::string body = label(), next = label();
     for (const std::vector<WhenObject>& alternative : w.alternatives) {
@@ -213,15 +201,15 @@ void Generator::evaluate_statement(const Statement& s) {
             range.a = std::make_unique<Condition>();
             range.a->kind = Condition::Kind::Relation;
             range.a->where = o.where;
-            range.a->left = expression_copy(*subject.value);
+            range.a->left = clone(*subject.value);
             range.a->relation = Relation::GreaterEqual;
-            range.a->right = expression_copy(*o.value);
+            range.a->right = clone(*o.value);
             range.b = std::make_unique<Condition>();
             range.b->kind = Condition::Kind::Relation;
             range.b->where = o.where;
-            range.b->left = expression_copy(*subject.value);
+            range.b->left = clone(*subject.value);
             range.b->relation = Relation::LessEqual;
-            range.b->right = expression_copy(*o.thru);
+            range.b->right = clone(*o.thru);
             jump(range, o.negated, fail);
           }
           continue;
@@ -417,7 +405,7 @@ void Generator::set(const Statement& s) {
       d_.error(value.where, "SET needs an integer value");
       return;
     }
-    long n = std::stol(value.literal.digits()) * (value.literal.negative() ? -1 : 1);
+    long n = value.literal.integer_value(100000) * (value.literal.negative() ? -1 : 1);
     if (n < -32768 || n > 65535) {
       d_.error(value.where, "SET value does not fit a 16-bit index");
       return;

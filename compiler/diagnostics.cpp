@@ -1,5 +1,7 @@
 #include "diagnostics.h"
 
+#include <algorithm>
+
 namespace cobolc {
 
 int Diagnostics::add_file(const std::string& name) {
@@ -16,14 +18,21 @@ void Diagnostics::add(Diagnostic::Severity s, const Location& where, const std::
   if (full_) return;
   if (list_.size() >= kMaximum) {
     full_ = true;
-    list_.push_back({Diagnostic::Severity::Error, where, "too many errors; the rest are not shown"});
+    list_.push_back({s, where, "too many messages; the rest are not shown"});
     return;
   }
   list_.push_back({s, where, text});
 }
 
+// In source order: the parser's and the code generator's messages meet
+// by line.
 void Diagnostics::print(std::ostream& out) const {
-  for (const Diagnostic& d : list_) {
+  std::vector<const Diagnostic*> sorted;
+  for (const Diagnostic& d : list_) sorted.push_back(&d);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Diagnostic* a, const Diagnostic* b) { return a->where.main_line < b->where.main_line; });
+  for (const Diagnostic* p : sorted) {
+    const Diagnostic& d = *p;
     const std::string& name = files_.empty() ? std::string() : files_[size_t(d.where.file)];
     out << name << ':' << d.where.line << ": "
         << (d.severity == Diagnostic::Severity::Error ? "error: " : "warning: ") << d.text << '\n';

@@ -40,7 +40,7 @@ public:
 
   int error_count() const { return errors_; }
   const std::vector<Diagnostic>& all() const { return list_; }
-  // "FILE:LINE: error: TEXT", one a line.
+  // "FILE:LINE: error: TEXT", one a line, in the order of the main source's lines.
   void print(std::ostream& out) const;
   // At most this many messages are kept; past it one last message says so.
   static constexpr size_t kMaximum = 500;

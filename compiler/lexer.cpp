@@ -100,6 +100,7 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
   const std::string& t = s.chars;
   const size_t n = t.size();
   bool picture_next = false;
+  bool comment_entry = false;  // after AUTHOR. and the like: free text up to the next area-A line
   size_t i = 0;
   auto where = [&](size_t at) {
     int line = at < s.line.size() ? s.line[at] : (s.line.empty() ? 1 : s.line.back());
@@ -115,6 +116,12 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
   };
   while (i < n) {
     char c = t[i];
+    if (comment_entry) {
+      // The comment entry ends before the first line that starts in area A.
+      if (c == '\n' && i + 1 < n && s.column[i + 1] < 12 && t[i + 1] != ' ' && t[i + 1] != '\n') comment_entry = false;
+      ++i;
+      continue;
+    }
     if (separator(c)) { ++i; continue; }
     size_t start = i;
     if (picture_next) {
@@ -126,9 +133,10 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
         picture_next = true;
         continue;
       }
-      while (i < n && !separator(t[i])) ++i;
+      // A "," or ";" inside the string is part of it; only a blank ends it.
+      while (i < n && t[i] != ' ' && t[i] != '\n') ++i;
       size_t end = i;
-      while (end > start + 1 && (t[end - 1] == '.' || t[end - 1] == ',') ) --end;
+      while (end > start + 1 && (t[end - 1] == '.' || t[end - 1] == ',' || t[end - 1] == ';')) --end;
       push(TokenKind::Picture, upper(t.substr(start, end - start)), start);
       if (end < i && t[end] == '.') push(TokenKind::Period, ".", end);
       continue;
@@ -162,7 +170,7 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
         if (!good) diagnostics.error(where(start), "hexadecimal literal needs pairs of hexadecimal digits");
         value = bytes;
       }
-      if (value.empty() && closed) diagnostics.error(where(start), "a literal must hold at least one character");
+      else if (value.empty() && closed) diagnostics.error(where(start), "a literal must hold at least one character");
       push(TokenKind::String, value, start);
       continue;
     }
@@ -205,7 +213,14 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
     }
     ++i;
     switch (c) {
-      case '.': push(TokenKind::Period, ".", start); break;
+      case '.':
+        push(TokenKind::Period, ".", start);
+        if (out.size() >= 2) {
+          const Token& w = out[out.size() - 2];
+          comment_entry = w.is("AUTHOR") || w.is("INSTALLATION") || w.is("DATE-WRITTEN") || w.is("DATE-COMPILED") ||
+                          w.is("SECURITY") || w.is("REMARKS");
+        }
+        break;
       case '(': push(TokenKind::LeftParen, "(", start); break;
       case ')': push(TokenKind::RightParen, ")", start); break;
       case ':': push(TokenKind::Colon, ":", start); break;

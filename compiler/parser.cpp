@@ -58,9 +58,12 @@ void Parser::fail_at(const Location& where, const std::string& text) {
   throw ParseError{};
 }
 
+// Skips past the next period, or to the next division header; at least
+// one token goes, so that every loop that recovers here moves on.
 void Parser::skip_to_period() {
+  const size_t start = i_;
   while (!at(TokenKind::Period) && !at(TokenKind::End)) {
-    if (at_division("DATA") || at_division("PROCEDURE") || at_division("ENVIRONMENT")) return;
+    if (i_ != start && (at_division("DATA") || at_division("PROCEDURE") || at_division("ENVIRONMENT"))) return;
     next();
   }
   accept(TokenKind::Period);

@@ -7,28 +7,6 @@ namespace {
 
 constexpr int kMaximumDepth = 100;
 
-std::unique_ptr<Expression> clone(const Expression& e) {
-  auto c = std::make_unique<Expression>();
-  c->kind = e.kind;
-  c->where = e.where;
-  c->value = e.value;
-  if (e.left) c->left = clone(*e.left);
-  if (e.right) c->right = clone(*e.right);
-  return c;
-}
-
-Relation negate(Relation r) {
-  switch (r) {
-    case Relation::Equal: return Relation::NotEqual;
-    case Relation::NotEqual: return Relation::Equal;
-    case Relation::Less: return Relation::GreaterEqual;
-    case Relation::LessEqual: return Relation::Greater;
-    case Relation::Greater: return Relation::LessEqual;
-    case Relation::GreaterEqual: return Relation::Less;
-  }
-  return r;
-}
-
 struct DepthGuard {
   int& depth;
   explicit DepthGuard(int& d) : depth(d) { ++depth; }
@@ -45,12 +23,45 @@ bool figurative_word(const Token& t) {
 
 }  // namespace
 
+std::unique_ptr<Expression> clone(const Expression& e) {
+  auto c = std::make_unique<Expression>();
+  c->kind = e.kind;
+  c->where = e.where;
+  c->value = e.value;
+  if (e.left) c->left = clone(*e.left);
+  if (e.right) c->right = clone(*e.right);
+  return c;
+}
+
+Relation negated(Relation r) {
+  switch (r) {
+    case Relation::Equal: return Relation::NotEqual;
+    case Relation::NotEqual: return Relation::Equal;
+    case Relation::Less: return Relation::GreaterEqual;
+    case Relation::LessEqual: return Relation::Greater;
+    case Relation::Greater: return Relation::LessEqual;
+    case Relation::GreaterEqual: return Relation::Less;
+  }
+  return r;
+}
+
 std::string Literal::digits() const {
   std::string d;
   for (char c : text)
     if (c >= '0' && c <= '9') d += c;
   if (d.empty()) d = "0";
   return d;
+}
+
+long Literal::integer_value(long limit) const {
+  long v = 0;
+  for (char c : text) {
+    if (c == '.') break;
+    if (c < '0' || c > '9') continue;
+    v = v * 10 + (c - '0');
+    if (v > limit) return limit;
+  }
+  return v;
 }
 
 int Literal::scale() const {
@@ -243,7 +254,7 @@ std::unique_ptr<Expression> Parser::expression_primary() {
     expect(TokenKind::RightParen, ")");
     return inner;
   }
-  if (!at_operand_start()) fail("an operand expected");
+  if (!at_operand_start() || at_verb()) fail("an operand expected");
   e->value = operand();
   return e;
 }
@@ -253,7 +264,7 @@ std::unique_ptr<Expression> Parser::expression_primary() {
 bool Parser::relational_operator(Relation& r) {
   size_t save = i_;
   accept("IS");
-  bool negated = accept("NOT");
+  bool is_not = accept("NOT");
   bool found = true;
   if (accept(TokenKind::Equal)) r = Relation::Equal;
   else if (accept(TokenKind::Less)) r = Relation::Less;
@@ -279,7 +290,7 @@ bool Parser::relational_operator(Relation& r) {
     i_ = save;
     return false;
   }
-  if (negated) r = negate(r);
+  if (is_not) r = negated(r);
   return true;
 }
 
@@ -315,12 +326,12 @@ std::unique_ptr<Condition> Parser::condition_and() {
 
 // The relation "subject r value" made from the last full relation's subject,
 // for the abbreviated forms "A > 1 AND < 5" and "A = 1 OR 2".
-std::unique_ptr<Condition> Parser::abbreviated_relation(Relation r, bool negated, const Location& where) {
+std::unique_ptr<Condition> Parser::abbreviated_relation(Relation r, bool is_not, const Location& where) {
   auto c = std::make_unique<Condition>();
   c->where = where;
   c->kind = Condition::Kind::Relation;
   c->left = clone(*last_relation_->left);
-  c->relation = negated ? negate(r) : r;
+  c->relation = is_not ? negated(r) : r;
   c->right = expression();
   return c;
 }

@@ -105,7 +105,6 @@ void Parser::item_entries(Program& p, Section section, const std::string& file, 
       last->children.push_back(std::move(item));
       continue;
     }
-    last = raw;
     while (!open.empty() && open.back()->level >= level) open.pop_back();
     if (open.empty()) {
       d_.error(raw->where, "level " + std::to_string(level) + " item " + (raw->name.empty() ? "FILLER" : raw->name) +
@@ -115,6 +114,7 @@ void Parser::item_entries(Program& p, Section section, const std::string& file, 
     item->parent = open.back();
     open.back()->children.push_back(std::move(item));
     open.push_back(raw);
+    last = raw;  // only once the tree holds it
   }
 }
 

@@ -47,7 +47,7 @@ bool Parser::at_paragraph_header() const {
 bool Parser::at_statement_end() const {
   if (at(TokenKind::Period) || at_end_of_text()) return true;
   const Token& tok = peek();
-  if (tok.kind != TokenKind::Word) return false;
+  if (tok.kind != TokenKind::Word) return at_paragraph_header();
   if (tok.text.rfind("END-", 0) == 0) return true;
   if (tok.is("ELSE") || tok.is("WHEN") || tok.is("INVALID") || tok.is("EXCEPTION") || tok.is("OVERFLOW")) return true;
   if (tok.is("ON") && (at("SIZE", 1) || at("EXCEPTION", 1) || at("OVERFLOW", 1))) return true;
@@ -164,10 +164,12 @@ Statements Parser::statements(bool) {
       while (!at_end_of_text() && !at(TokenKind::Period)) next();
       break;
     }
+    const size_t start = i_;
     try {
       out.push_back(statement());
     } catch (const ParseError&) {
       recover();
+      if (i_ == start) next();  // the parse always moves on
     }
   }
   --depth_;

@@ -1,0 +1,49 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. SIGNS.
+      * Every sign form of DISPLAY items, packed and binary items, and
+      * P scaling, moved into each other and compared.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  T-OVER      PIC S9(4) VALUE -1234.
+       01  L-OVER      PIC S9(4) SIGN LEADING VALUE -1234.
+       01  T-SEP       PIC S9(4) SIGN TRAILING SEPARATE VALUE -1234.
+       01  L-SEP       PIC S9(4) SIGN LEADING SEPARATE VALUE -1234.
+       01  PACKED      PIC S9(4) COMP-3 VALUE -1234.
+       01  BINARY-N    PIC S9(4) COMP VALUE -1234.
+       01  BIG-COMP    PIC S9(7) COMP VALUE -1234.
+       01  HUNDREDS    PIC 9(2)PP VALUE 1200.
+       01  SMALL       PIC VPP99 VALUE 0.0012.
+       01  RESULT      PIC S9(6)V9(4).
+       01  TEXT-4      PIC X(5).
+       PROCEDURE DIVISION.
+       MAIN.
+           IF T-OVER = L-OVER AND L-OVER = T-SEP AND T-SEP = L-SEP
+               DISPLAY "SIGN-01 OK" ELSE DISPLAY "SIGN-01 FAIL".
+           IF PACKED = BINARY-N AND BINARY-N = BIG-COMP
+               AND BIG-COMP = T-OVER
+               DISPLAY "SIGN-02 OK" ELSE DISPLAY "SIGN-02 FAIL".
+           MOVE T-SEP TO TEXT-4.
+           IF TEXT-4 = "1234" DISPLAY "SIGN-03 OK"
+               ELSE DISPLAY "SIGN-03 FAIL".
+           MOVE L-SEP TO PACKED.
+           ADD 1234 TO PACKED.
+           IF PACKED = ZERO DISPLAY "SIGN-04 OK"
+               ELSE DISPLAY "SIGN-04 FAIL".
+           IF HUNDREDS = 1200 DISPLAY "SIGN-05 OK"
+               ELSE DISPLAY "SIGN-05 FAIL".
+           MOVE HUNDREDS TO RESULT.
+           ADD SMALL TO RESULT.
+           IF RESULT = 1200.0012 DISPLAY "SIGN-06 OK"
+               ELSE DISPLAY "SIGN-06 FAIL".
+           MOVE 4567 TO HUNDREDS.
+           IF HUNDREDS = 4500 DISPLAY "SIGN-07 OK"
+               ELSE DISPLAY "SIGN-07 FAIL".
+           COMPUTE BIG-COMP = BIG-COMP * -1000.
+           IF BIG-COMP = 1234000 DISPLAY "SIGN-08 OK"
+               ELSE DISPLAY "SIGN-08 FAIL".
+           MOVE -0 TO T-OVER.
+           IF T-OVER = 0 AND T-OVER NOT < 0 DISPLAY "SIGN-09 OK"
+               ELSE DISPLAY "SIGN-09 FAIL".
+           IF L-SEP IS NEGATIVE AND T-SEP IS NUMERIC
+               DISPLAY "SIGN-10 OK" ELSE DISPLAY "SIGN-10 FAIL".
+           STOP RUN.
