@@ -217,15 +217,7 @@ void Runtime::service(unsigned k, pc::Regs& r) {
     case 27: stop_run();
     case 28: {
       uint16_t save_cs = cs, save_ip = ip;
-      cs = r.es; ip = r.si;
-      ++nested_loops_;
-      try {
-        interpret();
-      } catch (...) {
-        --nested_loops_;
-        throw;
-      }
-      --nested_loops_;
+      nested_interpretation(r.es, r.si);
       r.si = ip;
       cs = save_cs; ip = save_ip;
       return;
