@@ -15,6 +15,7 @@
 #include "host_machine.h"
 #include "machine.h"
 #include "program_image.h"
+#include "program_path.h"
 #include "terminal.h"
 #include "tool_options.h"
 
@@ -28,11 +29,6 @@ const toolchain::ToolText kTool = {
     "standard input. A linked NAME.exe runs by itself and hands all its\n"
     "arguments to its program.\n",
     {{"-t", "trace start, lines, stop and return on standard error"}}};
-
-std::string self_path(const char* argv0) {
-  std::vector<uint8_t> ignored;
-  return toolchain::read_file("/proc/self/exe", ignored) ? "/proc/self/exe" : argv0;
-}
 
 int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const std::string& command_line,
         bool trace) {
@@ -66,6 +62,7 @@ int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const s
 }  // namespace
 
 int main(int argc, char** argv) {
+  toolchain::set_binary_standard_streams();
   std::vector<uint8_t> self;
   std::string error;
   auto join = [&](int from) {
@@ -73,7 +70,7 @@ int main(int argc, char** argv) {
     for (int i = from; i < argc; ++i) s += (s.empty() ? "" : " ") + std::string(argv[i]);
     return s;
   };
-  if (toolchain::read_file(self_path(argv[0]), self) && toolchain::has_image(self)) {
+  if (toolchain::read_file(toolchain::program_path(argv[0]), self) && toolchain::has_image(self)) {
     auto programs = toolchain::unpack_image(self, &error);
     if (!programs) { std::cerr << argv[0] << ": " << error << "\n"; return 2; }
     return run(argv[0], std::move(*programs), join(1), false);

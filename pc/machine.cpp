@@ -4,14 +4,13 @@
 #include <iostream>
 
 #include "backend_headless.h"
-
-extern char** environ;
+#include "exec_host.h"
 
 namespace pc {
 
 MachineOptions MachineOptions::from_host(const char* argv0) {
   MachineOptions o;
-  for (char** e = environ; e && *e; ++e) o.environment.emplace_back(*e);
+  o.environment = exec_host::environment();
   if (const char* v = std::getenv("PCDOS_CONFIG")) o.config_path = v;
   if (const char* v = std::getenv("PCDOS_DRIVES")) o.drives = v;
   if (const char* v = std::getenv("PCDOS_LPT1")) o.lpt1 = v;

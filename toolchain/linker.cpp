@@ -1,8 +1,7 @@
 #include "linker.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "object_file.h"
@@ -68,7 +67,13 @@ std::string link(const LinkRequest& request) {
   std::vector<uint8_t> image = pack_image(programs);
   exe.insert(exe.end(), image.begin(), image.end());
   if (!write_file(output, exe)) return "cannot write " + output;
-  ::chmod(output.c_str(), 0755);
+  // Runnable by everyone who may read it, as a compiler's output is.
+  std::error_code ignored;
+  std::filesystem::permissions(output,
+                               std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                   std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                   std::filesystem::perms::others_exec,
+                               ignored);
   std::string m = map.str();
   if (!write_file(replace_extension(output, ".map"), std::vector<uint8_t>(m.begin(), m.end())))
     return "cannot write the map file";

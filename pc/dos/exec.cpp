@@ -63,10 +63,12 @@ bool Exec::read_screen_file(const std::string& path, bool only_from_others) {
   return true;
 }
 
-int Exec::start_program(const std::string& host_path, const std::vector<std::string>& arguments) {
+int Exec::start_program(const std::string& host_path, const std::vector<std::string>& arguments,
+                        bool as_typed) {
   exec_host::Child child;
   child.program = host_path;
   child.arguments = arguments;
+  child.as_typed = as_typed;
   child.directory = machine_.disk.host_current_directory();
   child.capture = !machine_.backend().hands_terminal_to_children();
 
@@ -117,7 +119,7 @@ int Exec::run(std::string_view command_line) {
     }
     std::vector<std::string> arguments;
     if (!line.empty()) arguments = {"/C", line};
-    return start_program(host, arguments);
+    return start_program(host, arguments, true);
   }
   if (line.empty()) {
     std::string shell = exec_host::user_shell();

@@ -43,7 +43,10 @@ public:
   // current directory, with the interpreter's environment, handing the
   // terminal and the screen over; its exit code, or -1 when it could not
   // be started.
-  int start_program(const std::string& host_path, const std::vector<std::string>& arguments);
+  // as_typed: the arguments are a command interpreter's command line (see
+  // exec_host::Child::as_typed).
+  int start_program(const std::string& host_path, const std::vector<std::string>& arguments,
+                    bool as_typed = false);
 
   // The screen hand-over file. Its layout:
   //   0  4 bytes "PCSH"          4  dword  process id of the writer

@@ -12,6 +12,8 @@
 
 #include "exec_host.h"
 
+extern char** environ;
+
 namespace pc::exec_host {
 
 namespace {
@@ -116,6 +118,12 @@ bool is_host_executable(const std::string& path) {
   ::close(fd);
   if (n >= 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) return true;
   return n >= 2 && head[0] == '#' && head[1] == '!';
+}
+
+std::vector<std::string> environment() {
+  std::vector<std::string> out;
+  for (char** e = environ; e && *e; ++e) out.emplace_back(*e);
+  return out;
 }
 
 std::string user_shell() {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "exec_host.h"
 
@@ -34,7 +35,7 @@ std::string quoted(const std::string& a) {
 
 int run(const Child& c, const std::function<void(std::string_view)>& on_output, int& exit_code) {
   std::string line = quoted(c.program);
-  for (const auto& a : c.arguments) line += " " + quoted(a);
+  for (const auto& a : c.arguments) line += " " + (c.as_typed ? a : quoted(a));
   std::string block;
   for (const auto& e : c.environment) block += e + '\0';
   block += '\0';
@@ -90,6 +91,24 @@ bool is_host_executable(const std::string& path) {
   ::ReadFile(h, head, 2, &n, nullptr);
   ::CloseHandle(h);
   return n == 2 && head[0] == 'M' && head[1] == 'Z';
+}
+
+std::vector<std::string> environment() {
+  std::vector<std::string> out;
+  char* block = ::GetEnvironmentStringsA();
+  if (!block) return out;
+  for (const char* e = block; *e; e += std::strlen(e) + 1) {
+    std::string entry = e;
+    // Entries such as "=C:=C:\dir" (the per-drive folders) are the
+    // system's own, not variables.
+    if (entry.empty() || entry[0] == '=') continue;
+    const size_t equals = entry.find('=');
+    for (size_t i = 0; i < equals && i < entry.size(); ++i)
+      if (entry[i] >= 'a' && entry[i] <= 'z') entry[i] = char(entry[i] - 32);
+    out.push_back(entry);
+  }
+  ::FreeEnvironmentStringsA(block);
+  return out;
 }
 
 std::string user_shell() { return ""; }

@@ -36,8 +36,10 @@
 namespace pc {
 
 // The backend for a program's main(): the terminal backend when standard
-// input and output are terminals, else null (a headless machine). The
-// Windows build has no terminal backend yet and always returns null.
+// input and output are terminals, else null (a headless machine). In the
+// Windows build it is the console backend (terminal_win32.cpp) when
+// standard input and output are a console; there Ctrl-Break is the
+// console's own, and SIGHUP's place is taken by the console's close event.
 // With interrupt_is_break, SIGINT is the host's Ctrl-Break: the keyboard's
 // break is signalled (Backend::take_host_break tells it too), and only a
 // second SIGINT before the program took the first ends the process.
