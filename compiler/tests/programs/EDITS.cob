@@ -56,6 +56,9 @@
        01 A2 PIC X(3)/X(2).
        01 A3 PIC XX0XX.
        01 A4 PIC 99BXX.
+       01 TB.
+          05 TE PIC ZZ9 OCCURS 3.
+       01 IX PIC 9 VALUE 2.
        01 G1.
           05 G1A PIC X(2) VALUE "AB".
           05 G1B PIC X(2) VALUE "CD".
@@ -357,32 +360,47 @@
            IF E1 = " 144"
                DISPLAY "EDIT-72 OK [" E1 "]"
                ELSE DISPLAY "EDIT-72 FAIL [" E1 "]".
+           MOVE 5 TO E1
+           COMPUTE E1 = 99999 ON SIZE ERROR MOVE 3 TO IX
+           IF E1 = "   5"
+               DISPLAY "EDIT-73 OK [" E1 "]"
+               ELSE DISPLAY "EDIT-73 FAIL [" E1 "]".
+           MOVE 7 TO TE (IX)
+           IF TE (IX) = "  7"
+               DISPLAY "EDIT-74 OK [" TE (IX) "]"
+               ELSE DISPLAY "EDIT-74 FAIL [" TE (IX) "]".
+           MOVE 2 TO IX
+           MOVE -8 TO TE (IX)
+           MOVE TE (IX) TO E8
+           IF E8 = "   8"
+               DISPLAY "EDIT-75 OK [" E8 "]"
+               ELSE DISPLAY "EDIT-75 FAIL [" E8 "]".
            MOVE "ABCD" TO A1
            IF A1 = "AB CD"
-               DISPLAY "EDIT-73 OK [" A1 "]"
-               ELSE DISPLAY "EDIT-73 FAIL [" A1 "]".
+               DISPLAY "EDIT-76 OK [" A1 "]"
+               ELSE DISPLAY "EDIT-76 FAIL [" A1 "]".
            MOVE "ABCDE" TO A2
            IF A2 = "ABC/DE"
-               DISPLAY "EDIT-74 OK [" A2 "]"
-               ELSE DISPLAY "EDIT-74 FAIL [" A2 "]".
+               DISPLAY "EDIT-77 OK [" A2 "]"
+               ELSE DISPLAY "EDIT-77 FAIL [" A2 "]".
            MOVE "AB" TO A3
            IF A3 = "AB0  "
-               DISPLAY "EDIT-75 OK [" A3 "]"
-               ELSE DISPLAY "EDIT-75 FAIL [" A3 "]".
+               DISPLAY "EDIT-78 OK [" A3 "]"
+               ELSE DISPLAY "EDIT-78 FAIL [" A3 "]".
            MOVE "12CD" TO A4
            IF A4 = "12 CD"
-               DISPLAY "EDIT-76 OK [" A4 "]"
-               ELSE DISPLAY "EDIT-76 FAIL [" A4 "]".
+               DISPLAY "EDIT-79 OK [" A4 "]"
+               ELSE DISPLAY "EDIT-79 FAIL [" A4 "]".
            MOVE N4 TO A1
            IF A1 = "00 42"
-               DISPLAY "EDIT-77 OK [" A1 "]"
-               ELSE DISPLAY "EDIT-77 FAIL [" A1 "]".
+               DISPLAY "EDIT-80 OK [" A1 "]"
+               ELSE DISPLAY "EDIT-80 FAIL [" A1 "]".
            MOVE G1 TO A1
            IF A1 = "ABCD "
-               DISPLAY "EDIT-78 OK [" A1 "]"
-               ELSE DISPLAY "EDIT-78 FAIL [" A1 "]".
+               DISPLAY "EDIT-81 OK [" A1 "]"
+               ELSE DISPLAY "EDIT-81 FAIL [" A1 "]".
            MOVE SPACES TO A3
            IF A3 = "  0  "
-               DISPLAY "EDIT-79 OK [" A3 "]"
-               ELSE DISPLAY "EDIT-79 FAIL [" A3 "]".
+               DISPLAY "EDIT-82 OK [" A3 "]"
+               ELSE DISPLAY "EDIT-82 FAIL [" A3 "]".
            STOP RUN.
