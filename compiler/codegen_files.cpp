@@ -18,7 +18,6 @@ namespace {
 const unsigned kOpenWord = 0x0800, kCloseWord = 0x0A00, kCloseLockWord = 0x0900;
 const unsigned kReadWord = 0x2000, kReadAtEnd = 0x80, kReadNext = 0x20;
 const unsigned kKeepAdvancing = 0x0580;  // control: keep the ADVANCING value of an integer cell
-const int kPageAdvance = 0x7F;
 const int kBlockLength = 0x154;
 
 bool is_printer_name(const Program& p, const std::string& name) {
@@ -168,6 +167,20 @@ Field Generator::record_area(const FileInfo& f) const {
   return item_field(*longest, data_ref(longest->offset));
 }
 
+// The run-time prints without a file handler and so stores no status for a
+// printer file: its FILE STATUS item is set to 00 before each statement
+// (one that fails stops the run).
+void Generator::printer_status(const FileInfo& f) {
+  if (!f.printer || f.status_ref.empty()) return;
+  Field ok;
+  ok.ref = constant("00");
+  ok.length = 2;
+  Field status;
+  status.ref = f.status_ref;
+  status.length = 2;
+  alphanumeric_move(ok, status);
+}
+
 void Generator::file_statement(const Statement& s) {
   using K = Statement::Kind;
   if (s.kind == K::Open || s.kind == K::Close) {
@@ -176,6 +189,7 @@ void Generator::file_statement(const Statement& s) {
       if (!f) continue;
       unsigned word = s.kind == K::Close ? (n.mode ? kCloseLockWord : kCloseWord)
                                          : kOpenWord | unsigned(n.mode) << 4 | unsigned(f->slot);
+      printer_status(*f);
       emit(".word " + word_text(word));
       emit(".addr " + f->label);
     }
@@ -238,9 +252,10 @@ void Generator::file_statement(const Statement& s) {
   }
   int advancing = 0;
   if (f->printer) {
-    // Without an ADVANCING phrase a printed line comes after one line feed.
+    // AFTER ADVANCING feeds the lines before the record is printed (bit
+    // 7), BEFORE ADVANCING after it; without the phrase, AFTER 1 LINE.
     advancing = s.advance_lines < 0 ? 1 : s.advance_lines;
-    if (s.advance_before) advancing |= 0x80;
+    if (!s.advance_before) advancing |= 0x80;
     if (s.advance_item) {
       Field count;
       if (!field(*s.advance_item, count)) return;
@@ -258,6 +273,7 @@ void Generator::file_statement(const Statement& s) {
   const unsigned modifier = unsigned((advancing & 0x3F) << 2) | ((advancing & 0x80) ? 2 : 0) | (clause ? 1 : 0);
   const unsigned record_word = f->printer ? unsigned(f->slot << 12 | record.length) : 0;
   const std::string not_eop = label(), done = label();
+  printer_status(*f);
   emit(".word " + word_text(op << 8 | modifier));
   emit(".addr " + f->label);
   emit(".word " + word_text(record_word));
@@ -269,7 +285,6 @@ void Generator::file_statement(const Statement& s) {
   place(not_eop);
   statements(s.else_branch);
   place(done);
-  (void)kPageAdvance;
 }
 
 }  // namespace cobolc

@@ -143,6 +143,7 @@ public:
   const FileInfo* record_file(const Reference& ref, Field& record);
   Field record_area(const FileInfo& f) const;
   void file_statement(const Statement& s);
+  void printer_status(const FileInfo& f);
 
   Program& program_;
   DataLayout& layout_;
