@@ -100,7 +100,16 @@ struct FileControl {
 struct FileDescription {
   Location where;
   std::string name;
-  int linage = 0;
+  int linage = 0;                // LINAGE lines when given as a number
+  // LINAGE IS body [WITH FOOTING AT footing] [LINES AT TOP top] [LINES AT BOTTOM bottom]:
+  // each an integer literal or a data item's name.
+  struct LinageValue {
+    Location where;
+    int number = 0;
+    std::string item;            // "" for a literal
+  };
+  bool has_linage = false;
+  LinageValue body, footing, top, bottom;
   std::vector<DataItem*> records;
 };
 

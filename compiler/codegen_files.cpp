@@ -99,6 +99,27 @@ void Generator::prepare_files() {
       // A name that is no data item is the file's name.
       info.name_ref = constant(c.assign + " ");
     }
+    if (info.fd->has_linage) {
+      if (!info.printer) {
+        d_.not_supported(info.fd->where, "LINAGE on a file that is not assigned to the printer");
+        continue;
+      }
+      // The run-time's order: lines at bottom, lines at top, footing, page body.
+      std::string specs;
+      const FileDescription& fd = *info.fd;
+      if (!linage_value(fd.bottom, specs) || !linage_value(fd.top, specs) || !linage_value(fd.footing, specs) ||
+          !linage_value(fd.body, specs))
+        continue;
+      if (fd.body.item.empty() && fd.body.number < 1) {
+        d_.error(fd.body.where, "LINAGE needs at least one line");
+        continue;
+      }
+      if (fd.body.item.empty() && fd.footing.item.empty() && fd.footing.number > fd.body.number) {
+        d_.error(fd.footing.where, "FOOTING must not pass the LINAGE lines");
+        continue;
+      }
+      info.linage = specs;
+    }
     if (!c.status.empty()) {
       Reference r;
       r.where = c.where;
@@ -117,7 +138,6 @@ void Generator::prepare_files() {
     bool selected = false;
     for (const FileControl& c : program_.files) selected = selected || c.name == fd.name;
     if (!selected) d_.error(fd.where, "FD " + fd.name + " has no SELECT");
-    if (fd.linage) d_.not_supported(fd.where, "LINAGE");
   }
 }
 
@@ -128,14 +148,35 @@ std::string Generator::file_blocks() const {
   std::ostringstream a;
   for (const auto& [name, f] : files_) {
     (void)name;
-    a << " .space 18\n";
-    a << f.label << ": .byte 0, " << (f.organisation | (f.printer ? 3 : 0)) << ", 0, 0\n";
+    a << (f.linage.empty() ? " .space 16\n" : f.linage) << " .byte 0, 0\n";
+    a << f.label << ": .byte " << (f.linage.empty() ? 0 : 2) << ", " << (f.organisation | (f.printer ? 3 : 0)) << ", 0, 0\n";
     a << " .addr 0\n .word " << (f.name_ref.empty() ? "0" : f.name_ref) << "\n .addr 0\n .space 16\n";
     a << " .word " << (f.status_ref.empty() ? "0" : f.status_ref) << "\n .space 4\n";
     a << " .addr items + " << f.record_offset << "\n .space 4\n";
     a << " .addr " << f.record_length << ", 0\n .space " << (kBlockLength - 0x2A) << "\n";
   }
   return a.str();
+}
+
+// One LINAGE specification: a literal (its value in the last byte), or a
+// display or binary integer item named by its data reference.
+bool Generator::linage_value(const FileDescription::LinageValue& v, std::string& out) {
+  if (v.item.empty()) {
+    out += " .byte 0, 0, 0, " + std::to_string(v.number) + "\n";
+    return true;
+  }
+  Reference r;
+  r.where = v.where;
+  r.name = v.item;
+  Field f;
+  if (!field(r, f)) return false;
+  if (!f.numeric || f.scale != 0 || f.is_signed || (f.storage != Storage::Display && f.storage != Storage::Binary)) {
+    d_.error(v.where, "a LINAGE value item must be an unsigned integer, DISPLAY or COMP");
+    return false;
+  }
+  if (f.storage == Storage::Display) out += " .byte 4, " + std::to_string(f.digits) + "\n .word " + f.ref + "\n";
+  else out += " .byte 1, 0\n .word " + f.ref + "\n";
+  return true;
 }
 
 const Generator::FileInfo* Generator::file_info(const std::string& name, const Location& where) {

@@ -135,7 +135,9 @@ public:
     int slot = 0;                      // the base slot OPEN gives the record area
     int record_offset = 0, record_length = 0;
     std::string name_ref, status_ref;  // data references, "" for none
+    std::string linage;                // LINAGE: the four specifications' assembly, "" for none
   };
+  bool linage_value(const FileDescription::LinageValue& v, std::string& out);
   int reserve_file_slots(int slot);    // printer files' base slots, from `slot` down
   void prepare_files();
   std::string file_blocks() const;

@@ -119,4 +119,44 @@ void Parser::file_statement(Statement& s) {
   }
 }
 
+// LINAGE IS {n | name} [LINES] [WITH FOOTING AT {n | name}]
+//   [LINES AT TOP {n | name}] [LINES AT BOTTOM {n | name}]
+void Parser::linage_clause(FileDescription& fd) {
+  next();
+  accept("IS");
+  auto value = [&](FileDescription::LinageValue& v, const char* what) {
+    v.where = peek().where;
+    if (at(TokenKind::Number)) {
+      const Token& n = next();
+      if (n.text.find_first_not_of("0123456789") != std::string::npos || std::atol(n.text.c_str()) > 255)
+        fail_at(n.where, std::string(what) + " must be a whole number from 0 to 255");
+      v.number = std::atoi(n.text.c_str());
+    } else if (at(TokenKind::Word)) {
+      v.item = next().text;
+    } else {
+      fail(std::string(what) + " needs a number or a data item");
+    }
+  };
+  fd.has_linage = true;
+  value(fd.body, "LINAGE");
+  fd.linage = fd.body.number;
+  accept("LINES");
+  for (;;) {
+    if (accept("WITH") || at("FOOTING")) {
+      expect("FOOTING");
+      accept("AT");
+      value(fd.footing, "FOOTING");
+    } else if ((at("LINES") && at("AT", 1)) || (at("LINES") && (at("TOP", 1) || at("BOTTOM", 1))) || at("AT") ||
+               at("TOP") || at("BOTTOM")) {
+      accept("LINES");
+      accept("AT");
+      if (accept("TOP")) value(fd.top, "LINES AT TOP");
+      else if (accept("BOTTOM")) value(fd.bottom, "LINES AT BOTTOM");
+      else fail("TOP or BOTTOM expected");
+    } else {
+      return;
+    }
+  }
+}
+
 }  // namespace cobolc

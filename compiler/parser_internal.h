@@ -70,6 +70,7 @@ private:
   // ---- file statements (parser_files.cpp) ----
   void file_statement(Statement& s);
   void file_exception_phrases(Statement& s);
+  void linage_clause(FileDescription& fd);
 
   // ---- operands, expressions and conditions (parser_conditions.cpp) ----
   bool at_operand_start() const;

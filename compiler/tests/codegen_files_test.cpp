@@ -20,6 +20,16 @@ const std::string kPrinter =
     "           SELECT REPORT-FILE ASSIGN TO PRINTER\n               FILE STATUS IS PRT-STATUS.\n";
 const std::string kPrinterFd = "       FD  REPORT-FILE.\n       01  PRT-LINE PIC X(10).\n";
 
+// Builds, links and runs a program with LPT1 sent to lpt1.out.
+Result run_printing(const fs::path& dir, const std::string& text) {
+  write(dir / "PRINT.cob", text);
+  Result c = sh(dir, tool("cobolc") + " PRINT.cob");
+  if (c.status != 0) return c;
+  Result l = sh(dir, tool("coblink") + " -o PRINT.exe PRINT.obj");
+  if (l.status != 0) return l;
+  return sh(dir, "PCDOS_LPT1='" + (dir / "lpt1.out").string() + "' ./PRINT.exe </dev/null");
+}
+
 class PrinterFile : public Folder {};
 
 TEST_F(PrinterFile, AdvancingAfterBeforePageAndAnItemAsTheRunPrintsThem) {
@@ -44,18 +54,61 @@ TEST_F(PrinterFile, AdvancingAfterBeforePageAndAnItemAsTheRunPrintsThem) {
       "           CLOSE REPORT-FILE.\n"
       "           DISPLAY \"CLOSE \" PRT-STATUS.\n"
       "           STOP RUN.\n");
-  write(dir / "PRINT.cob", text);
-  Result c = sh(dir, tool("cobolc") + " PRINT.cob");
-  ASSERT_EQ(c.status, 0) << c.output;
-  Result l = sh(dir, tool("coblink") + " -o PRINT.exe PRINT.obj");
-  ASSERT_EQ(l.status, 0) << l.output;
-  Result r = sh(dir, "PCDOS_LPT1='" + (dir / "lpt1.out").string() + "' ./PRINT.exe </dev/null");
-  EXPECT_EQ(r.status, 0) << r.output;
+  Result r = run_printing(dir, text);
+  ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(without_cr(r.output), "OPEN 00\nCLOSE 00\n");
   // AFTER feeds lines before the record, BEFORE after it; each record ends
   // with a carriage return.
   EXPECT_EQ(read(dir / "lpt1.out"), "\nONE\r" "\n\nTWO\r" "THREE\r\n" "\n\n\nFOUR\r" "\fFIVE\r" "SIX\r");
 }
+
+struct LinageCase {
+  const char* what;
+  std::string linage, working;
+};
+
+class Linage : public Folder, public ::testing::WithParamInterface<LinageCase> {};
+
+// LINAGE 10 WITH FOOTING AT 8, LINES AT TOP 1, LINES AT BOTTOM 2, as
+// literals or items: of twelve lines, those on lines 8-10 reach the end of
+// the page, and the one after line 10 goes to the next page after the
+// bottom and top margins.
+TEST_P(Linage, PageEndsAndMargins) {
+  const LinageCase& lc = GetParam();
+  Result r = run_printing(
+      dir, file_program("           SELECT REPORT-FILE ASSIGN TO PRINTER.\n",
+                        "       FD  REPORT-FILE\n" + lc.linage + "       01  PRT-LINE PIC X.\n",
+                        "       01  N PIC 99 VALUE 0.\n       01  EOPS PIC 99 VALUE 0.\n"
+                        "       01  OTHERS PIC 99 VALUE 0.\n" + lc.working,
+                        "           OPEN OUTPUT REPORT-FILE.\n"
+                        "           MOVE \"X\" TO PRT-LINE.\n"
+                        "           PERFORM 12 TIMES\n"
+                        "               WRITE PRT-LINE BEFORE ADVANCING 1 LINE\n"
+                        "                   AT END-OF-PAGE ADD 1 TO EOPS\n"
+                        "                   NOT AT END-OF-PAGE ADD 1 TO OTHERS\n"
+                        "               END-WRITE\n"
+                        "           END-PERFORM.\n"
+                        "           CLOSE REPORT-FILE.\n"
+                        "           DISPLAY EOPS \" \" OTHERS.\n"
+                        "           STOP RUN.\n"));
+  ASSERT_EQ(r.status, 0) << lc.what << "\n" << r.output;
+  EXPECT_EQ(without_cr(r.output), "04 08\n") << lc.what;
+  std::string expected = "\r\n";  // the top margin of the first page
+  for (int i = 0; i < 9; ++i) expected += "X\r\n";
+  expected += "X\r\n\n\n\n";  // past line 10: the bottom margin (2) and the next top (1)
+  expected += "X\r\nX\r\n";
+  EXPECT_EQ(read(dir / "lpt1.out"), expected) << lc.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Linage,
+    ::testing::Values(
+        LinageCase{"literals", "           LINAGE IS 10 LINES WITH FOOTING AT 8\n"
+                               "           LINES AT TOP 1 LINES AT BOTTOM 2.\n", ""},
+        LinageCase{"items", "           LINAGE IS BODY LINES WITH FOOTING AT FOOT\n"
+                            "           LINES AT TOP TOP-LINES LINES AT BOTTOM BOTTOM-LINES.\n",
+                   "       01  BODY PIC 99 VALUE 10.\n       01  FOOT PIC 9(3) VALUE 8.\n"
+                   "       01  TOP-LINES PIC 9 COMP VALUE 1.\n       01  BOTTOM-LINES PIC 9 VALUE 2.\n"}));
 
 struct MistakeCase {
   const char* what;
