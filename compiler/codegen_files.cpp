@@ -66,6 +66,11 @@ void Generator::prepare_files() {
       d_.not_supported(c.where, "ORGANIZATION " + c.organization);
       continue;
     }
+    if (c.optional) {
+      // An absent OPTIONAL file opens as an empty one; the handler answers 35.
+      d_.not_supported(c.where, "SELECT OPTIONAL");
+      continue;
+    }
     if (c.access != "SEQUENTIAL") {
       d_.not_supported(c.where, "ACCESS MODE " + c.access + " for a sequential file");
       continue;

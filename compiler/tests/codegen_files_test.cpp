@@ -152,6 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"a printer record past 255 bytes", kPrinter,
                     "       FD  REPORT-FILE.\n       01  PRT-LINE PIC X(300).\n", "           STOP RUN.\n",
                     "10: a printer file's record may be at most 255 bytes long"},
+        MistakeCase{"an OPTIONAL file", "           SELECT OPTIONAL DISK-FILE ASSIGN TO \"O.DAT\".\n", kDiskFd,
+                    "           STOP RUN.\n", "6: SELECT OPTIONAL not supported"},
+        MistakeCase{"LINAGE on a disk file", kDisk,
+                    "       FD  DISK-FILE LINAGE IS 20 LINES.\n       01  DISK-REC PIC X(8).\n",
+                    "           STOP RUN.\n", "9: LINAGE on a file that is not assigned to the printer not supported"},
         MistakeCase{"OPEN without a mode", kDisk, kDiskFd, "           OPEN DISK-FILE.\n",
                     "16: INPUT, OUTPUT, I-O or EXTEND expected"}));
 

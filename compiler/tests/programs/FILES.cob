@@ -2,7 +2,7 @@
        PROGRAM-ID. FILES.
       * Record and line sequential files: OPEN, WRITE, READ with AT END
       * and NOT AT END, READ INTO, WRITE FROM, REWRITE, EXTEND, CLOSE,
-      * FILE STATUS, and a file name from a data item.
+      * FILE STATUS, and a file name from a data item, read at each OPEN.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -121,4 +121,21 @@
            IF RECS-STATUS = "00" AND TEXT-STATUS = "00"
                DISPLAY "FILE-15 OK"
                ELSE DISPLAY "FILE-15 FAIL " RECS-STATUS TEXT-STATUS.
+           MOVE "FILESU.TXT" TO TEXT-NAME.
+           OPEN OUTPUT TEXTS.
+           MOVE "OTHER FILE" TO TEXT-LINE.
+           WRITE TEXT-LINE.
+           CLOSE TEXTS.
+           MOVE "FILEST.TXT" TO TEXT-NAME.
+           OPEN INPUT TEXTS.
+           READ TEXTS AT END MOVE SPACES TO TEXT-LINE.
+           IF TEXT-LINE = SPACES DISPLAY "FILE-16 OK"
+               ELSE DISPLAY "FILE-16 FAIL " TEXT-LINE.
+           CLOSE TEXTS.
+           MOVE "FILESU.TXT" TO TEXT-NAME.
+           OPEN INPUT TEXTS.
+           READ TEXTS.
+           IF TEXT-LINE = "OTHER FILE" DISPLAY "FILE-17 OK"
+               ELSE DISPLAY "FILE-17 FAIL " TEXT-LINE.
+           CLOSE TEXTS.
            STOP RUN.
