@@ -202,11 +202,11 @@ void failure_path(File& f, uint8_t mode) {
 
 // ---- printer files ----------------------------------------------------------------
 
-uint8_t linage_value(Runtime& rt, uint16_t spec) {
-  const uint8_t kind = rt.d8(spec);
-  if (kind == 0 || (kind & 0x80)) return rt.d8(uint16_t(spec + 3));
-  const uint16_t item = rt.resolve(rt.dbe(uint16_t(spec + 2)));
-  if (kind == 4) return uint8_t(display_value(rt, item, rt.d8(uint16_t(spec + 1))));
+uint8_t linage_value(Runtime& rt, uint16_t entry) {
+  const uint8_t kind = rt.d8(entry);
+  if (kind == 0 || (kind & 0x80)) return rt.d8(uint16_t(entry + 3));
+  const uint16_t item = rt.resolve(rt.dbe(uint16_t(entry + 2)));
+  if (kind == 4) return uint8_t(display_value(rt, item, rt.d8(uint16_t(entry + 1))));
   return rt.d8(uint16_t(item + 1));
 }
 

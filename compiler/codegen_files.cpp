@@ -110,10 +110,10 @@ void Generator::prepare_files() {
         continue;
       }
       // The run-time's order: lines at bottom, lines at top, footing, page body.
-      std::string specs;
+      std::string entries;
       const FileDescription& fd = *info.fd;
-      if (!linage_value(fd.bottom, specs) || !linage_value(fd.top, specs) || !linage_value(fd.footing, specs) ||
-          !linage_value(fd.body, specs))
+      if (!linage_value(fd.bottom, entries) || !linage_value(fd.top, entries) || !linage_value(fd.footing, entries) ||
+          !linage_value(fd.body, entries))
         continue;
       if (fd.body.item.empty() && fd.body.number < 1) {
         d_.error(fd.body.where, "LINAGE needs at least one line");
@@ -123,7 +123,7 @@ void Generator::prepare_files() {
         d_.error(fd.footing.where, "FOOTING must not pass the LINAGE lines");
         continue;
       }
-      info.linage = specs;
+      info.linage = entries;
     }
     if (!c.status.empty()) {
       Reference r;
@@ -163,7 +163,7 @@ std::string Generator::file_blocks() const {
   return a.str();
 }
 
-// One LINAGE specification: a literal (its value in the last byte), or a
+// One LINAGE entry: a literal (its value in the last byte), or a
 // display or binary integer item named by its data reference.
 bool Generator::linage_value(const FileDescription::LinageValue& v, std::string& out) {
   if (v.item.empty()) {

@@ -70,10 +70,10 @@ inline std::string file_data(const FileSpec& f, const std::string& after) {
 }
 
 // The data of files 0..n-1 (their labels chain: give them in order).
-inline std::string files(const std::vector<FileSpec>& specs) {
+inline std::string files(const std::vector<FileSpec>& files_wanted) {
   std::string s = ".data\nfilezone:\n";
   std::string after = "filezone";
-  for (const FileSpec& f : specs) {
+  for (const FileSpec& f : files_wanted) {
     s += file_data(f, after);
     after = "fileend" + std::to_string(f.k);
   }

@@ -127,7 +127,9 @@ TEST_P(DeleteInvalidKey, UseProcedureAndClause) {
   Outcome r = run(program(body, ".byte 0, 0", files({f})));
   EXPECT_EQ(r.lines, c.lines) << c.what;
   EXPECT_EQ(r.output, c.message.empty() ? "" : report(c.message, "TESTPG", 0)) << c.what;
-  if (c.status_item) EXPECT_EQ(status_of(0), c.status) << c.what;
+  if (c.status_item) {
+    EXPECT_EQ(status_of(0), c.status) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,15 +244,15 @@ TEST_F(FileStatements, LinageTenFootingEight) {
 TEST_F(FileStatements, FifteenthFileIsNotInTheTableButStillCompleteOnDisk) {
   put_file("config.sys", "FCBS=20\n");
   options.config_path = (dir / "config.sys").string();
-  std::vector<FileSpec> specs;
+  std::vector<FileSpec> files_wanted;
   std::string body;
   for (int k = 0; k < 15; ++k) {
-    specs.push_back(FileSpec{.k = k, .name = "D:F" + std::to_string(k) + ".DAT", .length = 4,
+    files_wanted.push_back(FileSpec{.k = k, .name = "D:F" + std::to_string(k) + ".DAT", .length = 4,
                              .record = "\"R" + std::to_string(k % 10) + "OK\""});
     body += open_file(k, 2) + write_file(k);
   }
   body += " stop\n";
-  Outcome r = run(program(body, ".byte 0, 0", files(specs)));
+  Outcome r = run(program(body, ".byte 0, 0", files(files_wanted)));
   EXPECT_EQ(r.status, 0) << r.output;
   auto& rt = host->runtime();
   for (unsigned i = 0; i < kOpenFileEntries; ++i) EXPECT_EQ(rt.d16(uint16_t(kOpenFileTable + 4 * i)), 0);

@@ -164,7 +164,9 @@ void IndexedFiles::check_left_file(bool may_be_damaged) {
   for (size_t i = 0; i + 1 < watched.size(); ++i) {
     const uint16_t k = word_at(watched[i], 2);
     ASSERT_EQ(word_at(watched[i], 4), k) << "each key has its own record";
-    if (i > 0) ASSERT_LT(previous, k) << "in key order";
+    if (i > 0) {
+      ASSERT_LT(previous, k) << "in key order";
+    }
     ASSERT_TRUE(written.count(k)) << "the first keys written, and only those";
     previous = k;
   }
