@@ -1,7 +1,8 @@
 // quillet end to end in a real terminal: tmux runs the program in a scratch
 // folder, the test types as a user would and reads the captured screen and
-// the files left on disk. The second and third cases use the GnuCOBOL
-// toolchain of toolchain/gnucobol, copied into the folder as a user would.
+// the files left on disk. The compile-link-run cases use the GnuCOBOL
+// toolchain of toolchain/gnucobol and the kit's own of compiler/tools
+// (cobolc, programs run on cobolrt), copied into the folder as a user would.
 #include "quillet_tmux.h"
 
 namespace {
@@ -11,11 +12,14 @@ namespace fs = std::filesystem;
 class Session : public quillet::testing::TmuxSession {
 protected:
   Session() : TmuxSession("e2e") {}
-  void CopyToolchain() {
-    fs::path tools = fs::path(KIT_BINARY_DIR) / "toolchain" / "gnucobol";
-    for (const char* tool : {"cobol.com", "dolink.bat", "dolinka.bat", "wlink.bat"})
-      fs::copy_file(tools / tool, folder_ / tool, fs::copy_options::overwrite_existing);
+  // The four tools from `folder` of the build tree (and the program host
+  // that the kit's own link tools make a program of).
+  void CopyToolchain(const std::string& folder = "toolchain/gnucobol") {
+    fs::path tools = fs::path(KIT_BINARY_DIR) / folder;
+    for (const char* tool : {"cobol.com", "dolink.bat", "dolinka.bat", "wlink.bat", "corun"})
+      if (fs::exists(tools / tool)) fs::copy_file(tools / tool, folder_ / tool, fs::copy_options::overwrite_existing);
   }
+  void CompilesWithErrorsThenFixedLinksAndRuns();
 };
 
 // The status line after a key shows where the cursor went; waiting for it
@@ -79,8 +83,7 @@ TEST_F(Session, EditsAFileSavesItWithF4AndLeavesWithEsc) {
             "\x1A\x1A");
 }
 
-TEST_F(Session, CompilesWithErrorsThenFixedLinksAndRunsWithTheGnuCobolToolchain) {
-  CopyToolchain();
+void Session::CompilesWithErrorsThenFixedLinksAndRuns() {
   Write("HELLO.COB",
         "000100 IDENTIFICATION DIVISION.\r\n"
         "000200 PROGRAM-ID. HELLO.\r\n"
@@ -123,6 +126,17 @@ TEST_F(Session, CompilesWithErrorsThenFixedLinksAndRunsWithTheGnuCobolToolchain)
   ASSERT_TRUE(WaitFor("F1 Help")) << Screen();
   LeaveThroughExitToDos();
   EXPECT_EQ(Read("HELLO.COB").find("DISPLAX"), std::string::npos);
+}
+
+TEST_F(Session, CompilesWithErrorsThenFixedLinksAndRunsWithTheGnuCobolToolchain) {
+  CopyToolchain();
+  CompilesWithErrorsThenFixedLinksAndRuns();
+}
+
+TEST_F(Session, CompilesWithErrorsThenFixedLinksAndRunsWithTheKitsOwnCompiler) {
+  CopyToolchain("compiler/tools");
+  ASSERT_TRUE(fs::exists(folder_ / "corun"));
+  CompilesWithErrorsThenFixedLinksAndRuns();
 }
 
 TEST_F(Session, WithoutCobolComF7SaysSo) {
