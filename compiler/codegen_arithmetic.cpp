@@ -135,11 +135,15 @@ void Generator::binary_to_cell(const Field& f, const std::string& cell) {
 }
 
 void Generator::move(const Field& src, const Field& dst, const Location& where) {
-  if (dst.edited) {
-    d_.not_supported(where, "MOVE to an edited item");
+  const bool dst_group = dst.item && dst.item->is_group();
+  if (dst.edited && !dst_group) {
+    edit_move(src, dst, where);
     return;
   }
-  const bool dst_group = dst.item && dst.item->is_group();
+  if (dst.numeric && !dst_group && numeric_edited(src)) {
+    de_edit(src, dst);
+    return;
+  }
   if (dst.numeric && !dst_group) {
     if (src.figurative) {
       alphanumeric_move(src, dst);
@@ -320,13 +324,15 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
                       const Location& where, bool value_used_again) {
   Field dst;
   if (!field(t.ref, dst)) return;
-  if (!dst.numeric || (dst.item && dst.item->is_group())) {
-    if (dst.edited) d_.not_supported(t.ref.where, "an arithmetic result in an edited item");
+  // A numeric-edited receiver gets the result through a temporary of its digits.
+  const bool edited = numeric_edited(dst);
+  if (!edited && (!dst.numeric || (dst.item && dst.item->is_group()))) {
+    if (dst.edited) d_.not_supported(t.ref.where, "an arithmetic result in an alphanumeric-edited item");
     else d_.error(t.ref.where, "the receiving item " + t.ref.name + " must be numeric");
     return;
   }
-  (void)where;
-  Field r = (dst.arithmetic_form() && !size_error) ? dst : temporary(std::max(1, dst.digits), dst.scale, dst.is_signed || dst.storage == Storage::Binary);
+  const Field form = edited ? edited_number(dst) : dst;
+  Field r = (dst.arithmetic_form() && !size_error) ? dst : temporary(std::max(1, form.digits), form.scale, form.is_signed || dst.storage == Storage::Binary);
   if (r.digits > kMaximumDigits) return;
   int k = value.scale - r.scale;
   // The value is the result of the operation just emitted: that operation
@@ -352,7 +358,8 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
       arithmetic_instruction(words, last_operation_.cleared);
       last_operation_ = {};
       if (size_error) emit("branch 7, " + error_label);
-      if (r.ref != dst.ref) numeric_store(r, dst);
+      if (edited) edit_move(r, dst, where);
+      else if (r.ref != dst.ref) numeric_store(r, dst);
       return;
     }
   }
@@ -373,7 +380,8 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
   arithmetic_instruction(words, pending_clear_);
   pending_clear_ = false;
   if (size_error) emit("branch 7, " + error_label);
-  if (r.ref != dst.ref) numeric_store(r, dst);
+  if (edited) edit_move(r, dst, where);
+  else if (r.ref != dst.ref) numeric_store(r, dst);
 }
 
 // ON SIZE ERROR / NOT ON SIZE ERROR after the receivers: `flag` is the

@@ -103,6 +103,14 @@ public:
   void binary_conversion(unsigned a, unsigned b, bool to_cell, const std::string& x, const std::string& y);
   std::string offset_ref(const std::string& ref, int by) const;
 
+  // ---- edited items (codegen_editing.cpp) ----
+  bool numeric_edited(const Field& f) const;
+  std::string edit_pattern(const DataItem& item) const;
+  std::string edit_descriptor(const DataItem& item);   // its data reference
+  Field edited_number(const Field& f) const;           // digits and scale of a numeric-edited item
+  void edit_move(const Field& src, const Field& dst, const Location& where);
+  void de_edit(const Field& src, const Field& dst);
+
   // ---- conditions (codegen_conditions.cpp) ----
   void jump(const Condition& c, bool when, const std::string& target);
   void relation(const Expression& l, Relation r, const Expression& rt, bool when, const std::string& target, const Location& where);

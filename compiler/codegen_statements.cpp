@@ -443,8 +443,9 @@ void Generator::initialize_item(const DataItem& item, int offset, int& count, co
       return;
     }
     Field dst = item_field(item, data_ref(at));
-    if (dst.edited && dst.numeric == false && item.picture->category == Picture::Category::NumericEdited) {
-      d_.not_supported(where, "INITIALIZE of a numeric-edited item");
+    if (numeric_edited(dst)) {
+      // Zero, edited.
+      move(literal_field(Literal{where, false, "0", Figurative::Zero}, nullptr), dst, where);
       continue;
     }
     Literal lit{where, false, dst.numeric ? "0" : " ", dst.numeric ? Figurative::Zero : Figurative::Space};

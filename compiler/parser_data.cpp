@@ -300,7 +300,9 @@ Picture Parser::picture(const Token& token) {
       case 'Z': case '*': case ',': case '.': case '+': case '-': case 'B': case '0': case '/':
         has_edit = true; numeric_only = false; ++pic.length; break;
       default:
-        if (c == '$' || c == '\\') { has_edit = true; numeric_only = false; ++pic.length; break; }
+        if (c == '$' || c == '\\' || (special_ && c == special_->currency)) {
+          has_edit = true; numeric_only = false; ++pic.length; break;
+        }
         fail_at(token.where, "bad character '" + std::string(1, c) + "' in PICTURE " + s);
     }
   }
@@ -324,11 +326,12 @@ Picture Parser::picture(const Token& token) {
     // Digit positions: 9, Z, *, and every floating + - or currency sign after the first.
     int digits = 0, scale = 0;
     bool point = false;
-    char point_char = '.';
+    const char point_char = special_ && special_->decimal_comma ? ',' : '.';
+    const char currency = special_ ? special_->currency : '$';
     char first_float = 0;
     for (char c : e) {
       bool digit = c == '9' || c == 'Z' || c == '*';
-      if ((c == '+' || c == '-' || c == '$') ) {
+      if (c == '+' || c == '-' || c == '$' || c == currency) {
         if (first_float == c) digit = true;
         else if (!first_float) first_float = c;
       }

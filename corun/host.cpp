@@ -194,6 +194,7 @@ void Host::fill_hooks() {
   rt.set_hook(6, rt.add_native([this](pc::Regs& r) { main_parameters(r); }));
   rt.set_hook(8, rt.add_native([this](pc::Regs& r) { segment_loader(r); }));
   files_.install();
+  extensions_.install();
   rt.set_hook(36, rt.add_native([this, &rt](pc::Regs&) {
     std::string name;
     for (int i = 0; i < 6; ++i) name += char(memory_.read8(rt.d16(kRootSegment), uint16_t(rt.d16(kIdentification) + i)));

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "file_handlers.h"
+#include "extension_instructions.h"
 #include "host_machine.h"
 #include "program_image.h"
 #include "cobolrt_module.h"
@@ -96,6 +97,7 @@ private:
   MachinePort* port_ = nullptr;  // when the host runs over the emulated PC
   cobolrt::Runtime runtime_;
   FileHandlers files_{runtime_};
+  ExtensionInstructions extensions_{runtime_};
   std::vector<Program> programs_;
   uint16_t psp_ = 0;
   uint16_t block_ = 0;     // size of the program's block

@@ -152,9 +152,9 @@ TEST_F(Entry, RecursiveCallsFillThePerformStack) {
 }
 
 TEST_F(Entry, ServiceOfALaterPartReportsFeatureUnimplemented) {
-  // Opcode 20 goes to hook 16, an extension instruction the host does
+  // Opcode 27 goes to hook 10, an extension instruction the host does
   // not carry out.
-  Outcome r = run(program("line 5\n .word 0xA000\n stop\n"));
+  Outcome r = run(program("line 5\n .word 0xD800\n stop\n"));
   EXPECT_EQ(r.output, report("FEATURE UNIMPL. ", "TESTPG", 5));
   EXPECT_EQ(r.status, 14);
 }

@@ -140,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"       01  A PIC X.\n", "           MOVE A TO B.\n", "B is not defined"},
         LimitCase{"       01  N PIC 9(20).\n", "           COMPUTE N = N * N * N.\n",
                   "arithmetic with more than 31 digits not supported"},
-        LimitCase{"       01  E PIC ZZ9.\n", "           MOVE 5 TO E.\n", "MOVE to an edited item not supported"}));
+        LimitCase{"       01  E PIC ZZ9.\n       01  A PIC X(40).\n", "           MOVE A TO E.\n",
+                  "a MOVE of more than 31 characters to a numeric-edited item not supported"},
+        LimitCase{"       01  E PIC XXBXX.\n", "           COMPUTE E = 1.\n",
+                  "an arithmetic result in an alphanumeric-edited item not supported"}));
 
 }  // namespace
 }  // namespace cobolc

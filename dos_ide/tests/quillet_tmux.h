@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,13 +22,17 @@ namespace fs = std::filesystem;
 class TmuxSession : public ::testing::Test {
 protected:
   // prefix names the tmux server and the scratch folder (with the first
-  // letters of the test's name: short, as the status bar shows the folder).
+  // letters of the test's name: short, as the status bar shows the folder;
+  // four hex digits of the whole name keep tests whose names begin alike,
+  // which ctest runs at the same time, out of each other's folder).
   explicit TmuxSession(std::string prefix) : prefix_(std::move(prefix)), tmux_("quillet-" + prefix_) {}
 
   void SetUp() override {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(KIT_BINARY_DIR) / "dos_ide" / "tests" / "scratch" /
-              (prefix_ + "." + std::string(info->name()).substr(0, 8));
+    const std::string name = info->name();
+    char tag[8];
+    std::snprintf(tag, sizeof tag, "%04x", unsigned(std::hash<std::string>{}(name) & 0xFFFF));
+    folder_ = fs::path(KIT_BINARY_DIR) / "dos_ide" / "tests" / "scratch" / (prefix_ + "." + name.substr(0, 8) + tag);
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

@@ -1,0 +1,27 @@
+// The host's extension instructions: what the run-time has no instruction
+// of its own for, behind its hooks for further instructions. Opcode 20
+// (op bytes 0xA0-0xA7, hook 16) carries the edit moves; their encoding is
+// in corun/README.md ("Extension instructions").
+#pragma once
+
+#include "cobolrt_module.h"
+
+namespace toolchain {
+
+class ExtensionInstructions {
+public:
+  explicit ExtensionInstructions(cobolrt::Runtime& rt) : rt_(rt) {}
+  // Fills hook 16.
+  void install();
+
+  // Forms of opcode 20 (its modifier byte; op byte 0xA0).
+  static constexpr unsigned kNumericEdit = 0, kTextEdit = 1, kDeEdit = 2;
+  // Numeric kind of a 16-bit binary item in a numeric descriptor word.
+  static constexpr unsigned kBinaryKind = 14;
+
+private:
+  void opcode20(pc::Regs& r);
+  cobolrt::Runtime& rt_;
+};
+
+}  // namespace toolchain
