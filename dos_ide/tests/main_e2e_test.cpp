@@ -133,7 +133,7 @@ TEST_F(Session, CompilesWithErrorsThenFixedLinksAndRunsWithTheGnuCobolToolchain)
   CompilesWithErrorsThenFixedLinksAndRuns();
 }
 
-TEST_F(Session, KitsOwnCompilerCompilesWithErrorsThenFixedLinksAndRuns) {
+TEST_F(Session, CompilesWithErrorsThenFixedLinksAndRunsWithTheKitsOwnCompiler) {
   CopyToolchain("compiler/tools");
   ASSERT_TRUE(fs::exists(folder_ / "corun"));
   CompilesWithErrorsThenFixedLinksAndRuns();
