@@ -46,6 +46,7 @@ function(kit_fuzzer name)
     string(APPEND seeds " '${dir}'")
   endforeach()
   add_test(NAME ${name}_fuzz_bounded
-      COMMAND sh -c "exec env ASAN_OPTIONS=detect_leaks=0 '${fuzzer}' -seed=1 -max_total_time=$\{KIT_FUZZ_SECONDS:-40} -timeout=10 -rss_limit_mb=1024 '${corpus}'${seeds}")
-  set_tests_properties(${name}_fuzz_bounded PROPERTIES LABELS fuzz TIMEOUT 900)
+      COMMAND sh -c "[ -x '${fuzzer}' ] || { echo 'the fuzzer is built by ./test (or the target ${name}_fuzzer)'; exit 77; }; exec env ASAN_OPTIONS=detect_leaks=0 '${fuzzer}' -seed=1 -max_total_time=$\{KIT_FUZZ_SECONDS:-40} -timeout=10 -rss_limit_mb=1024 '${corpus}'${seeds}")
+  # Not built (it is outside ALL): the run is skipped, not failed.
+  set_tests_properties(${name}_fuzz_bounded PROPERTIES LABELS fuzz TIMEOUT 900 SKIP_RETURN_CODE 77)
 endfunction()

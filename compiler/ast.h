@@ -90,6 +90,7 @@ struct FileControl {
   Location where;
   std::string name;
   std::string assign;            // ASSIGN TO name or literal
+  bool assign_literal = false;   // ASSIGN TO "literal" (else a name: PRINTER or a data item)
   bool optional = false;
   std::string organization = "SEQUENTIAL";  // SEQUENTIAL, LINE SEQUENTIAL, RELATIVE, INDEXED
   std::string access = "SEQUENTIAL";
@@ -99,7 +100,16 @@ struct FileControl {
 struct FileDescription {
   Location where;
   std::string name;
-  int linage = 0;
+  int linage = 0;                // LINAGE lines when given as a number
+  // LINAGE IS body [WITH FOOTING AT footing] [LINES AT TOP top] [LINES AT BOTTOM bottom]:
+  // each an integer literal or a data item's name.
+  struct LinageValue {
+    Location where;
+    int number = 0;
+    std::string item;            // "" for a literal
+  };
+  bool has_linage = false;
+  LinageValue body, footing, top, bottom;
   std::vector<DataItem*> records;
 };
 
@@ -201,6 +211,7 @@ struct Statement {
   enum class Kind {
     Move, Add, Subtract, Multiply, Divide, Compute, If, Evaluate, Perform, GoTo, Alter, Exit,
     ExitProgram, Continue, StopRun, StopLiteral, Display, Accept, Set, Initialize, Call,
+    Open, Close, Read, Write, Rewrite,
     NextSentence,   // NEXT SENTENCE: on past the period that ends the sentence
     SentenceEnd,    // the period itself
     Unsupported,
@@ -249,6 +260,24 @@ struct Statement {
   bool no_advancing = false;
   std::string set_mode;                // TO, UP, DOWN, TRUE
   std::optional<Operand> call_target;
+
+  // OPEN, CLOSE, READ, WRITE, REWRITE. The exception phrase's statements
+  // (AT END, AT END-OF-PAGE, INVALID KEY) are in then_branch, those of its
+  // NOT phrase in else_branch.
+  struct FileName {
+    Location where;
+    std::string name;
+    int mode = 0;                      // OPEN: 1 INPUT, 2 OUTPUT, 3 I-O, 0 EXTEND; CLOSE: 1 WITH LOCK
+  };
+  std::vector<FileName> files;
+  std::optional<Reference> record;     // WRITE / REWRITE record name
+  std::optional<Reference> into_from;  // READ INTO, WRITE / REWRITE FROM
+  bool read_next = false;
+  std::string exception;               // "AT END", "END-OF-PAGE", "INVALID KEY" or ""
+  bool has_exception = false, has_not_exception = false;
+  int advance_lines = -1;              // WRITE ADVANCING: a literal count, 127 = PAGE, -1 none
+  bool advance_before = false;
+  std::optional<Reference> advance_item;  // ADVANCING identifier LINES
 };
 
 struct Paragraph {

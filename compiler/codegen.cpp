@@ -157,9 +157,10 @@ GeneratedProgram Generator::run() {
     if (r->size > 4096) d_.not_supported(r->where, "LINKAGE SECTION record " + r->name + " longer than 4096 bytes");
     linkage_slot_[r] = slot--;
   }
-  windows_ = slot;
+  windows_ = reserve_file_slots(slot);
   if (program_.id.empty()) program_.id = "PROGRAM";
   initial_values();
+  prepare_files();
   if (program_.special.decimal_comma)
     emit(".word " + word_text(0x3100 | static_cast<unsigned char>(program_.special.currency)));
   else if (program_.special.currency != '$')
@@ -225,6 +226,7 @@ std::string Generator::finish_assembly() {
     a << '\n';
   }
   a << " .space " << (temp_max_ + 2 * (cell_count + 1)) << "\n";
+  a << file_blocks();
   a << ".code\n .program pcb, params\n" << code;
   // Parameter header: flags, count + 1, one descriptor per USING item.
   a << "params: .byte 0, " << (program_.using_items.empty() ? 0 : program_.using_items.size() + 1) << "\n";

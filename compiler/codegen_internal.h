@@ -133,6 +133,28 @@ public:
   void go_to(const Statement& s);
   void alter(const Statement& s);
 
+  // ---- files (codegen_files.cpp) ----
+  struct FileInfo {
+    const FileControl* control = nullptr;
+    const FileDescription* fd = nullptr;
+    std::string label;                 // the file block's label
+    int organisation = 0x00;           // 0x00 record sequential, 0x30 line sequential
+    bool printer = false;
+    int slot = 0;                      // the base slot OPEN gives the record area
+    int record_offset = 0, record_length = 0;
+    std::string name_ref, status_ref;  // data references, "" for none
+    std::string linage;                // LINAGE: the four specifications' assembly, "" for none
+  };
+  bool linage_value(const FileDescription::LinageValue& v, std::string& out);
+  int reserve_file_slots(int slot);    // printer files' base slots, from `slot` down
+  void prepare_files();
+  std::string file_blocks() const;
+  const FileInfo* file_info(const std::string& name, const Location& where);
+  const FileInfo* record_file(const Reference& ref, Field& record);
+  Field record_area(const FileInfo& f) const;
+  void file_statement(const Statement& s);
+  void printer_status(const FileInfo& f);
+
   Program& program_;
   DataLayout& layout_;
   Diagnostics& d_;
@@ -154,6 +176,8 @@ public:
   std::vector<std::string> label_entries_;           // initial targets of the label table
   std::map<const DataItem*, int> linkage_slot_;
   int windows_ = 14;                 // base slots that are windows over the items area
+  std::map<std::string, int> printer_slot_;   // printer file name -> its base slot
+  std::map<std::string, FileInfo> files_;
   bool statement_ok_ = true;
   bool pending_clear_ = true;        // the next arithmetic instruction clears the condition register
   // The arithmetic operation emitted last, which a store may turn into one

@@ -71,6 +71,9 @@ void Generator::statement(const Statement& s) {
       place(sentence_end_);
       sentence_end_ = label();
       break;
+    case K::Open: case K::Close: case K::Read: case K::Write: case K::Rewrite:
+      file_statement(s);
+      break;
     case K::Unsupported: break;
   }
   temp_top_ = temp_mark;

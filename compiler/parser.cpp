@@ -260,7 +260,10 @@ void Parser::file_control(Program& p) {
       while (!at(TokenKind::Period) && !at_end_of_text()) {
         if (accept("ASSIGN")) {
           accept("TO");
-          if (at(TokenKind::Word) || at(TokenKind::String)) f.assign = next().text;
+          if (at(TokenKind::Word) || at(TokenKind::String)) {
+            f.assign_literal = at(TokenKind::String);
+            f.assign = next().text;
+          }
           else fail("ASSIGN needs a name");
         } else if (accept("ORGANIZATION")) {
           accept("IS");

@@ -50,13 +50,8 @@ void Parser::file_section(Program& p) {
       if (head.text == "SD") d_.not_supported(head.where, "SORT file (SD)");
       fd.name = expect_name("file name");
       while (!at(TokenKind::Period) && !at_end_of_text()) {
-        if (accept("LINAGE")) {
-          accept("IS");
-          if (!at(TokenKind::Number)) fail("LINAGE needs a number of lines");
-          fd.linage = std::atoi(next().text.c_str());
-          accept("LINES");
-          while (accept("WITH") || accept("FOOTING") || accept("LINES") || accept("AT") || accept("TOP") ||
-                 accept("BOTTOM") || accept(TokenKind::Number)) {}
+        if (at("LINAGE")) {
+          linage_clause(fd);
         } else {
           next();  // BLOCK, RECORD, LABEL, VALUE OF, DATA RECORDS: sizes come from the records
         }

@@ -67,6 +67,10 @@ private:
   void call(Statement& s);
   void set(Statement& s);
   void end_scope(const char* terminator);
+  // ---- file statements (parser_files.cpp) ----
+  void file_statement(Statement& s);
+  void file_exception_phrases(Statement& s);
+  void linage_clause(FileDescription& fd);
 
   // ---- operands, expressions and conditions (parser_conditions.cpp) ----
   bool at_operand_start() const;

@@ -21,7 +21,7 @@ const std::set<std::string>& verbs() {
 // Verbs the compiler reads but does not translate yet; each is skipped to
 // its END- word or the end of the sentence.
 const std::set<std::string>& unsupported_verbs() {
-  static const std::set<std::string> kVerbs = {"OPEN", "CLOSE", "READ", "WRITE", "REWRITE", "DELETE", "START",
+  static const std::set<std::string> kVerbs = {"DELETE", "START",
                                                "INSPECT", "STRING", "UNSTRING", "SEARCH", "SORT", "MERGE",
                                                "RELEASE", "RETURN", "CANCEL", "ENTER", "USE", "EXHIBIT"};
   return kVerbs;
@@ -198,7 +198,9 @@ Statement Parser::statement() {
     return s;
   }
   next();
-  if (w == "MOVE") {
+  if (w == "OPEN" || w == "CLOSE" || w == "READ" || w == "WRITE" || w == "REWRITE") {
+    file_statement(s);
+  } else if (w == "MOVE") {
     s.kind = Statement::Kind::Move;
     if (accept("CORRESPONDING") || accept("CORR")) s.corresponding = true;
     s.sources.push_back(operand());

@@ -200,7 +200,9 @@ TEST_P(EditErrors, AreReported) {
   Outcome r = run(program(body));
   EXPECT_EQ(r.status, c.status) << c.what;
   EXPECT_TRUE(r.lines.empty()) << c.what << ": the run must not go on";
-  if (c.status == 13) EXPECT_EQ(r.output, report("OBJ. CODE ERROR ")) << c.what;
+  if (c.status == 13) {
+    EXPECT_EQ(r.output, report("OBJ. CODE ERROR ")) << c.what;
+  }
 }
 
 const std::string kGood = std::string("\0$\0\4ZZZ9", 8);

@@ -1,0 +1,336 @@
+// Files: the file block of each SELECT and FD, laid out behind the items
+// area, and the OPEN, CLOSE, READ, WRITE and REWRITE instructions that name
+// it. A file's records share its record area in the items area; the block
+// holds that area's address and length, the data references of the
+// file-name item and the FILE STATUS item, and the organisation and device.
+//
+// OPEN hands the record-area address to a base slot. Files on disk give
+// slot 0, which only paragraph entries and PERFORM set and no data
+// reference uses; a printer file gets a slot of its own (taken from the top,
+// below the LINKAGE slots), because the run-time finds a printed record
+// through the slot its WRITE names.
+#include "codegen_internal.h"
+
+namespace cobolc {
+
+namespace {
+
+const unsigned kOpenWord = 0x0800, kCloseWord = 0x0A00, kCloseLockWord = 0x0900;
+const unsigned kReadWord = 0x2000, kReadAtEnd = 0x80, kReadNext = 0x20;
+const unsigned kKeepAdvancing = 0x0580;  // control: keep the ADVANCING value of an integer cell
+const int kBlockLength = 0x154;
+
+bool is_printer_name(const Program& p, const std::string& name) {
+  if (name == "PRINTER" || name == "PRN" || name == "LPT1") return true;
+  auto m = p.special.mnemonics.find(name);
+  return m != p.special.mnemonics.end() && m->second == "PRINTER";
+}
+
+}  // namespace
+
+int Generator::reserve_file_slots(int slot) {
+  for (const FileControl& f : program_.files) {
+    if (f.assign_literal || !is_printer_name(program_, f.assign)) continue;
+    if (slot < 2) {
+      d_.error(f.where, "no base slot is left for printer file " + f.name);
+      break;
+    }
+    printer_slot_[f.name] = slot--;
+  }
+  return slot;
+}
+
+void Generator::prepare_files() {
+  for (const FileControl& c : program_.files) {
+    FileInfo info;
+    info.control = &c;
+    info.label = "FB" + std::to_string(files_.size());
+    for (const FileDescription& fd : program_.fds)
+      if (fd.name == c.name) info.fd = &fd;
+    if (!info.fd) {
+      d_.error(c.where, "file " + c.name + " has no FD entry");
+      continue;
+    }
+    if (info.fd->records.empty()) {
+      d_.error(info.fd->where, "file " + c.name + " has no record description");
+      continue;
+    }
+    info.record_offset = info.fd->records.front()->offset;
+    for (const DataItem* r : info.fd->records) info.record_length = std::max(info.record_length, r->size);
+    if (info.record_length < 1 || info.record_length > 4096) {
+      d_.error(info.fd->where, "the records of file " + c.name + " must be 1 to 4096 bytes long");
+      continue;
+    }
+    if (c.organization == "LINE SEQUENTIAL") info.organisation = 0x30;
+    else if (c.organization != "SEQUENTIAL") {
+      d_.not_supported(c.where, "ORGANIZATION " + c.organization);
+      continue;
+    }
+    if (c.optional) {
+      // An absent OPTIONAL file opens as an empty one; the handler answers 35.
+      d_.not_supported(c.where, "SELECT OPTIONAL");
+      continue;
+    }
+    if (c.access != "SEQUENTIAL") {
+      d_.not_supported(c.where, "ACCESS MODE " + c.access + " for a sequential file");
+      continue;
+    }
+    auto printer = printer_slot_.find(c.name);
+    if (printer != printer_slot_.end()) {
+      info.slot = printer->second;
+      info.printer = true;
+      if (info.record_length > 255) {
+        d_.error(info.fd->where, "a printer file's record may be at most 255 bytes long");
+        continue;
+      }
+    } else if (c.assign_literal) {
+      if (c.assign.empty() || c.assign.size() > 64) {
+        d_.error(c.where, "the file name of " + c.name + " must be 1 to 64 characters");
+        continue;
+      }
+      info.name_ref = constant(c.assign + " ");
+    } else if (DataItem* item = layout_.find(c.assign)) {
+      Reference r;
+      r.where = c.where;
+      r.name = item->name;
+      Field f;
+      if (!field(r, f)) continue;
+      if (f.numeric) {
+        d_.error(c.where, "the file name item " + c.assign + " must be alphanumeric");
+        continue;
+      }
+      info.name_ref = f.ref;
+    } else {
+      // A name that is no data item is the file's name.
+      info.name_ref = constant(c.assign + " ");
+    }
+    if (info.fd->has_linage) {
+      if (!info.printer) {
+        d_.not_supported(info.fd->where, "LINAGE on a file that is not assigned to the printer");
+        continue;
+      }
+      // The run-time's order: lines at bottom, lines at top, footing, page body.
+      std::string specs;
+      const FileDescription& fd = *info.fd;
+      if (!linage_value(fd.bottom, specs) || !linage_value(fd.top, specs) || !linage_value(fd.footing, specs) ||
+          !linage_value(fd.body, specs))
+        continue;
+      if (fd.body.item.empty() && fd.body.number < 1) {
+        d_.error(fd.body.where, "LINAGE needs at least one line");
+        continue;
+      }
+      if (fd.body.item.empty() && fd.footing.item.empty() && fd.footing.number > fd.body.number) {
+        d_.error(fd.footing.where, "FOOTING must not pass the LINAGE lines");
+        continue;
+      }
+      info.linage = specs;
+    }
+    if (!c.status.empty()) {
+      Reference r;
+      r.where = c.where;
+      r.name = c.status;
+      Field f;
+      if (!field(r, f)) continue;
+      if (f.length != 2 || f.storage == Storage::Binary || f.storage == Storage::Packed) {
+        d_.error(c.where, "FILE STATUS item " + c.status + " must be two characters");
+        continue;
+      }
+      info.status_ref = f.ref;
+    }
+    files_[c.name] = info;
+  }
+  for (const FileDescription& fd : program_.fds) {
+    bool selected = false;
+    for (const FileControl& c : program_.files) selected = selected || c.name == fd.name;
+    if (!selected) d_.error(fd.where, "FD " + fd.name + " has no SELECT");
+  }
+}
+
+// The blocks, placed behind the items area: the LINAGE specifications and
+// LINAGE-COUNTER before the block's address, then the fields the run-time
+// and the handlers use, then the handler's own FCB and transfer block.
+std::string Generator::file_blocks() const {
+  std::ostringstream a;
+  for (const auto& [name, f] : files_) {
+    (void)name;
+    a << (f.linage.empty() ? " .space 16\n" : f.linage) << " .byte 0, 0\n";
+    a << f.label << ": .byte " << (f.linage.empty() ? 0 : 2) << ", " << (f.organisation | (f.printer ? 3 : 0)) << ", 0, 0\n";
+    a << " .addr 0\n .word " << (f.name_ref.empty() ? "0" : f.name_ref) << "\n .addr 0\n .space 16\n";
+    a << " .word " << (f.status_ref.empty() ? "0" : f.status_ref) << "\n .space 4\n";
+    a << " .addr items + " << f.record_offset << "\n .space 4\n";
+    a << " .addr " << f.record_length << ", 0\n .space " << (kBlockLength - 0x2A) << "\n";
+  }
+  return a.str();
+}
+
+// One LINAGE specification: a literal (its value in the last byte), or a
+// display or binary integer item named by its data reference.
+bool Generator::linage_value(const FileDescription::LinageValue& v, std::string& out) {
+  if (v.item.empty()) {
+    out += " .byte 0, 0, 0, " + std::to_string(v.number) + "\n";
+    return true;
+  }
+  Reference r;
+  r.where = v.where;
+  r.name = v.item;
+  Field f;
+  if (!field(r, f)) return false;
+  if (!f.numeric || f.scale != 0 || f.is_signed || (f.storage != Storage::Display && f.storage != Storage::Binary)) {
+    d_.error(v.where, "a LINAGE value item must be an unsigned integer, DISPLAY or COMP");
+    return false;
+  }
+  if (f.storage == Storage::Display) out += " .byte 4, " + std::to_string(f.digits) + "\n .word " + f.ref + "\n";
+  else out += " .byte 1, 0\n .word " + f.ref + "\n";
+  return true;
+}
+
+const Generator::FileInfo* Generator::file_info(const std::string& name, const Location& where) {
+  auto it = files_.find(name);
+  if (it != files_.end()) return &it->second;
+  bool declared = false;
+  for (const FileControl& c : program_.files) declared = declared || c.name == name;
+  if (!declared) d_.error(where, name + " is not a file");
+  return nullptr;
+}
+
+// The file of a WRITE or REWRITE record name, and the record itself.
+const Generator::FileInfo* Generator::record_file(const Reference& ref, Field& record) {
+  DataItem* item = layout_.resolve(ref, d_);
+  if (!item) return nullptr;
+  if (item->section != Section::File || item->parent || item->file.empty()) {
+    d_.error(ref.where, ref.name + " is not a record of a file");
+    return nullptr;
+  }
+  if (!field(ref, record)) return nullptr;
+  return file_info(item->file, ref.where);
+}
+
+// The whole record area, as READ ... INTO moves it.
+Field Generator::record_area(const FileInfo& f) const {
+  const DataItem* longest = f.fd->records.front();
+  for (const DataItem* r : f.fd->records)
+    if (r->size > longest->size) longest = r;
+  return item_field(*longest, data_ref(longest->offset));
+}
+
+// The run-time prints without a file handler and so stores no status for a
+// printer file: its FILE STATUS item is set to 00 before each statement
+// (one that fails stops the run).
+void Generator::printer_status(const FileInfo& f) {
+  if (!f.printer || f.status_ref.empty()) return;
+  Field ok;
+  ok.ref = constant("00");
+  ok.length = 2;
+  Field status;
+  status.ref = f.status_ref;
+  status.length = 2;
+  alphanumeric_move(ok, status);
+}
+
+void Generator::file_statement(const Statement& s) {
+  using K = Statement::Kind;
+  if (s.kind == K::Open || s.kind == K::Close) {
+    for (const Statement::FileName& n : s.files) {
+      const FileInfo* f = file_info(n.name, n.where);
+      if (!f) continue;
+      unsigned word = s.kind == K::Close ? (n.mode ? kCloseLockWord : kCloseWord)
+                                         : kOpenWord | unsigned(n.mode) << 4 | unsigned(f->slot);
+      printer_status(*f);
+      emit(".word " + word_text(word));
+      emit(".addr " + f->label);
+    }
+    return;
+  }
+  if (s.kind == K::Read) {
+    const FileInfo* f = file_info(s.files.front().name, s.files.front().where);
+    if (!f) return;
+    if (s.exception == "INVALID KEY" || s.exception == "END-OF-PAGE") {
+      d_.error(s.where, "READ of a sequential file takes AT END, not " + s.exception);
+      return;
+    }
+    Field into;
+    if (s.into_from && !field(*s.into_from, into)) return;
+    const bool clause = s.has_exception || s.has_not_exception;
+    const std::string at_end = label(), done = label();
+    emit(".word " + word_text(kReadWord | (clause ? kReadAtEnd : 0) | (s.read_next ? kReadNext : 0)));
+    emit(".addr " + f->label);
+    if (clause) emit(".addr " + at_end);
+    if (s.into_from) move(record_area(*f), into, s.where);
+    statements(s.else_branch);
+    if (clause) {
+      emit("goto " + done);
+      place(at_end);
+      statements(s.then_branch);
+      place(done);
+    }
+    return;
+  }
+  // WRITE and REWRITE.
+  Field record;
+  const FileInfo* f = record_file(*s.record, record);
+  if (!f) return;
+  const bool rewrite = s.kind == K::Rewrite;
+  if (s.exception == "INVALID KEY" || (s.exception == "END-OF-PAGE" && (rewrite || !f->printer)) ||
+      s.exception == "AT END") {
+    d_.error(s.where, s.verb + " of this file takes no " + s.exception + " phrase");
+    return;
+  }
+  if (s.advance_lines >= 0 && !f->printer) {
+    d_.not_supported(s.where, "ADVANCING on a file that is not assigned to the printer");
+    return;
+  }
+  if (s.into_from) {
+    Field from;
+    if (!field(*s.into_from, from)) return;
+    move(from, record, s.where);
+  }
+  if (f->organisation == 0x30 && record.length < f->record_length) {
+    // The handler writes the whole record area and drops trailing spaces:
+    // a shorter record's line ends where the record does.
+    Field tail;
+    tail.ref = data_ref(f->record_offset + record.length);
+    tail.length = f->record_length - record.length;
+    Field space;
+    space.figurative = true;
+    space.length = 1;
+    space.ref = constant(" ");
+    alphanumeric_move(space, tail);
+  }
+  int advancing = 0;
+  if (f->printer) {
+    // AFTER ADVANCING feeds the lines before the record is printed (bit
+    // 7), BEFORE ADVANCING after it; without the phrase, AFTER 1 LINE.
+    advancing = s.advance_lines < 0 ? 1 : s.advance_lines;
+    if (!s.advance_before) advancing |= 0x80;
+    if (s.advance_item) {
+      Field count;
+      if (!field(*s.advance_item, count)) return;
+      if (!count.numeric || count.scale) {
+        d_.error(s.advance_item->where, "ADVANCING needs an integer item");
+        return;
+      }
+      std::string cell = permanent_cell();
+      binary_to_cell(count, cell);
+      emit(".word " + word_text(kKeepAdvancing) + ", " + cell);
+    }
+  }
+  const bool clause = s.has_exception || s.has_not_exception;
+  const unsigned op = 0x18 | (rewrite ? 2 : 0) | ((advancing & 0x40) ? 1 : 0);
+  const unsigned modifier = unsigned((advancing & 0x3F) << 2) | ((advancing & 0x80) ? 2 : 0) | (clause ? 1 : 0);
+  const unsigned record_word = f->printer ? unsigned(f->slot << 12 | record.length) : 0;
+  const std::string not_eop = label(), done = label();
+  printer_status(*f);
+  emit(".word " + word_text(op << 8 | modifier));
+  emit(".addr " + f->label);
+  emit(".word " + word_text(record_word));
+  if (!clause) return;
+  // The END-OF-PAGE statements follow; the target is past them.
+  emit(".addr " + not_eop);
+  statements(s.then_branch);
+  if (s.has_not_exception) emit("goto " + done);
+  place(not_eop);
+  statements(s.else_branch);
+  place(done);
+}
+
+}  // namespace cobolc
