@@ -9,12 +9,13 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 # Debian packages: what building and running the kit needs, and what only
 # the tests need besides (GoogleTest and benchmarks, the Windows build and
-# Wine in Xvfb, tmux, the fuzzer's clang). ./run sets KIT_RUN_ONLY=1 and
+# Wine in Xvfb with the console font its OEM font is made of, tmux, the
+# fuzzer's clang). ./run sets KIT_RUN_ONLY=1 and
 # installs only the first list; ./test installs both.
 RUN_PACKAGES="g++ cmake ninja-build gnucobol3"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 mingw-w64 wine wine64 xvfb xauth tmux clang
-  libclang-rt-14-dev xdotool"
+  libclang-rt-14-dev xdotool console-data zlib1g-dev"
 if [ "${KIT_RUN_ONLY:-0}" = 1 ]; then
   PACKAGES=$RUN_PACKAGES
 else
