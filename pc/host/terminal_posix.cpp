@@ -14,6 +14,7 @@
 #include <string>
 
 #include "key_decoder.h"
+#include "input_wait.h"
 #include "machine.h"
 #include "screen_renderer.h"
 
@@ -378,20 +379,7 @@ bool TerminalBackend::collect(int timeout_ms) {
 
 void TerminalBackend::pump(int timeout_ms) {
   if (!raw_) return;
-  if (timeout_ms == 0) {
-    collect(0);
-    return;
-  }
-  int64_t deadline = timeout_ms < 0 ? -1 : clock_.now_us() + int64_t(timeout_ms) * 1000;
-  for (;;) {
-    int wait = -1;
-    if (deadline >= 0) {
-      int64_t left = (deadline - clock_.now_us() + 999) / 1000;
-      if (left <= 0) return;
-      wait = int(left);
-    }
-    if (collect(wait)) return;
-  }
+  WaitForInput(clock_, timeout_ms, [this](int wait_ms) { return collect(wait_ms); });
 }
 
 void TerminalBackend::tone(unsigned, double) {

@@ -40,6 +40,7 @@
 #include "console_keys.h"
 #include "console_page.h"
 #include "cp437.h"
+#include "input_wait.h"
 #include "machine.h"
 #include "terminal.h"
 
@@ -342,20 +343,7 @@ bool ConsoleBackend::collect(int timeout_ms) {
 
 void ConsoleBackend::pump(int timeout_ms) {
   if (!raw_) return;
-  if (timeout_ms == 0) {
-    collect(0);
-    return;
-  }
-  int64_t deadline = timeout_ms < 0 ? -1 : clock_.now_us() + int64_t(timeout_ms) * 1000;
-  for (;;) {
-    int wait = -1;
-    if (deadline >= 0) {
-      int64_t left = (deadline - clock_.now_us() + 999) / 1000;
-      if (left <= 0) return;
-      wait = int(left);
-    }
-    if (collect(wait)) return;
-  }
+  WaitForInput(clock_, timeout_ms, [this](int wait_ms) { return collect(wait_ms); });
 }
 
 void ConsoleBackend::tone(unsigned, double) {
