@@ -508,13 +508,7 @@ private:
 }  // namespace
 
 std::unique_ptr<OpenFile> open_indexed_file(cobolrt::Runtime& rt, uint16_t block, uint8_t mode, uint8_t& status) {
-  auto f = std::make_unique<IndexedFile>(rt, block, mode);
-  status = f->open();
-  if (status != fs::kOk) {
-    f->io.close();
-    return nullptr;
-  }
-  return f;
+  return open_made_file(std::make_unique<IndexedFile>(rt, block, mode), status);
 }
 
 }  // namespace toolchain

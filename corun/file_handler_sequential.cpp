@@ -414,23 +414,11 @@ private:
 
 std::unique_ptr<OpenFile> open_record_file(cobolrt::Runtime& rt, uint16_t block, uint8_t mode, bool relative,
                                            uint8_t& status) {
-  auto f = std::make_unique<RecordFile>(rt, block, mode, relative);
-  status = f->open();
-  if (status != fs::kOk) {
-    f->io.close();
-    return nullptr;
-  }
-  return f;
+  return open_made_file(std::make_unique<RecordFile>(rt, block, mode, relative), status);
 }
 
 std::unique_ptr<OpenFile> open_line_file(cobolrt::Runtime& rt, uint16_t block, uint8_t mode, uint8_t& status) {
-  auto f = std::make_unique<LineFile>(rt, block, mode);
-  status = f->open();
-  if (status != fs::kOk) {
-    f->io.close();
-    return nullptr;
-  }
-  return f;
+  return open_made_file(std::make_unique<LineFile>(rt, block, mode), status);
 }
 
 }  // namespace toolchain

@@ -102,6 +102,18 @@ public:
   void set_relative_number(uint16_t n);
 };
 
+// Opens a file a handler has made: the file when its open() answers 00,
+// else null with the status it answered, its FCB closed again.
+template <class File>
+std::unique_ptr<OpenFile> open_made_file(std::unique_ptr<File> f, uint8_t& status) {
+  status = f->open();
+  if (status != file_status::kOk) {
+    f->io.close();
+    return nullptr;
+  }
+  return f;
+}
+
 // Opens the file of a block for its organisation; null with the status
 // when it cannot be opened.
 std::unique_ptr<OpenFile> open_record_file(cobolrt::Runtime& rt, uint16_t block, uint8_t mode, bool relative,
