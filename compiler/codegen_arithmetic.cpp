@@ -18,8 +18,12 @@ int integer_digits(const Field& f) { return std::max(0, f.digits - f.scale); }
 
 }  // namespace
 
-// A direct data reference moved on by `by` bytes; "" for an indirect one.
+// A direct data reference or a temporary moved on by `by` bytes; "" for an
+// indirect one.
 std::string Generator::offset_ref(const std::string& ref, int by) const {
+  // A temporary's marker names its offset among the temporaries.
+  if (ref.size() > 3 && ref.compare(0, 2, "\x01T") == 0 && ref.back() == '\x01')
+    return "\x01T" + std::to_string(std::stoi(ref.substr(2)) + by) + "\x01";
   if (ref.rfind("0x", 0) != 0) return "";
   unsigned r = unsigned(std::stoul(ref, nullptr, 16));
   return word_text(r + unsigned(by));

@@ -335,11 +335,10 @@ void Generator::initial_value(const DataItem& item, int offset) {
       if (!repeat && int(text.size()) > item.size) d_.warning(v.where, "VALUE is longer than " + item.name + " and is cut");
       bytes.assign(size_t(item.size), ' ');
       for (int k = 0; k < item.size; ++k) {
+        // As in COBOL, JUSTIFIED does not move an initial value: it starts
+        // on the left.
         if (repeat) bytes[size_t(k)] = text[size_t(k) % text.size()];
-        else if (item.justified && int(text.size()) < item.size) {
-          int pad = item.size - int(text.size());
-          if (k >= pad) bytes[size_t(k)] = text[size_t(k - pad)];
-        } else if (k < int(text.size())) {
+        else if (k < int(text.size())) {
           bytes[size_t(k)] = text[size_t(k)];
         }
       }

@@ -179,6 +179,21 @@ void Generator::perform(const Statement& s) {
 
 void Generator::evaluate_statement(const Statement& s) {
   std::string done = label();
+  // A subject that is a bare condition-name is a condition ("EVALUATE
+  // FLAG-ON ALSO ..."), though it parses as an identifier.
+  std::vector<std::unique_ptr<Condition>> named(s.subjects.size());
+  for (size_t k = 0; k < s.subjects.size(); ++k) {
+    const EvaluateSubject& subject = s.subjects[k];
+    if (subject.kind != EvaluateSubject::Kind::Value || subject.value->kind != Expression::Kind::Value ||
+        !subject.value->value.ref)
+      continue;
+    const DataItem* item = layout_.resolve(*subject.value->value.ref, d_);
+    if (!item || item->level != 88) continue;
+    named[k] = std::make_unique<Condition>();
+    named[k]->kind = Condition::Kind::Name;
+    named[k]->where = subject.where;
+    named[k]->name = subject.value->value.ref;
+  }
   for (const WhenClause& w : s.whens) {
     std::string body = label(), next = label();
     for (const std::vector<WhenObject>& alternative : w.alternatives) {
@@ -189,6 +204,14 @@ void Generator::evaluate_statement(const Statement& s) {
         using O = WhenObject::Kind;
         using S = EvaluateSubject::Kind;
         if (o.kind == O::Any) continue;
+        if (named[k]) {
+          if (o.kind != O::True && o.kind != O::False) {
+            d_.error(o.where, "WHEN needs TRUE, FALSE or ANY for a condition subject");
+            continue;
+          }
+          jump(*named[k], o.kind != O::True, fail);
+          continue;
+        }
         if (subject.kind == S::Value) {
           if (o.kind != O::Value) {
             d_.error(o.where, "WHEN needs a value for this subject");
@@ -322,6 +345,19 @@ void Generator::display(const Statement& s) {
       Field t = temporary(f.storage == Storage::Binary ? std::max(1, f.digits) : f.digits, f.scale, f.is_signed);
       if (f.is_signed) t.kind = kKindLeadingSeparate;
       numeric_store(f, t);
+      if (f.scale > 0 && f.scale <= f.digits) {
+        // Decimal places show after a decimal point, as GnuCOBOL shows them.
+        Field whole = t, point = t, fraction = t;
+        whole.length = t.length - f.scale;
+        point.ref = constant(program_.special.decimal_comma ? "," : ".");
+        point.length = 1;
+        fraction.ref = offset_ref(t.ref, whole.length);
+        fraction.length = f.scale;
+        if (whole.length > 0) parts.push_back(whole);
+        parts.push_back(point);
+        parts.push_back(fraction);
+        continue;
+      }
       f = t;
     }
     parts.push_back(f);

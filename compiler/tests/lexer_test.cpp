@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"COPY X REPLACING ==A== BY ==B==.", "word:COPY word:X word:REPLACING ==:== word:A ==:== word:BY ==:== word:B ==:== period:."},
         LexCase{"MOVE A(I, 2) TO B; C", "word:MOVE word:A (:( word:I number:2 ):) word:TO word:B word:C"},
         LexCase{"ADD 1.", "word:ADD number:1 period:."},
+        LexCase{"05 R PIC V999 VALUE .075.", "number:05 word:R word:PIC picture:V999 word:VALUE number:.075 period:."},
+        LexCase{"COMPUTE X = (.5 + A).", "word:COMPUTE word:X =:= (:( number:.5 +:+ word:A ):) period:."},
         LexCase{"MOVE 1 TO X *> an inline comment", "word:MOVE number:1 word:TO word:X"}));
 
 TEST(Lexer, ALiteralContinuesOnTheNextLine) {
