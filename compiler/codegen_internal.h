@@ -123,6 +123,7 @@ public:
   void perform(const Statement& s);
   void perform_body(const Statement& s, const std::string& start, const std::string& end);
   void varying(const Statement& s, size_t level, const std::string& start, const std::string& end);
+  bool varying_start(const Statement& s, size_t level);  // a VARYING variable := its FROM
   void evaluate_statement(const Statement& s);
   void display(const Statement& s);
   void call(const Statement& s);

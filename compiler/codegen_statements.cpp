@@ -89,16 +89,29 @@ void Generator::perform_body(const Statement& s, const std::string& start, const
   emit("perform " + start + ", " + end);
 }
 
-void Generator::varying(const Statement& s, size_t level, const std::string& start, const std::string& end) {
+// PERFORM VARYING ... AFTER ...: each variable is set to its FROM value as
+// its loop starts; when a variable has been stepped, the variable of the
+// loop just inside it is set to its FROM value again before the condition
+// is tested (so it ends at that value, as GnuCOBOL leaves it), and an inner
+// FROM may name an outer variable.
+bool Generator::varying_start(const Statement& s, size_t level) {
   const Varying& v = s.varying[level];
-  Field var, from, by;
-  if (!field(v.variable, var)) return;
+  Field var, from;
+  if (!field(v.variable, var)) return false;
   if (!var.numeric) {
     d_.error(v.variable.where, "VARYING needs a numeric item");
-    return;
+    return false;
   }
-  if (!operand_field(v.from, &var, from) || !operand_field(v.by, &var, by)) return;
+  if (!operand_field(v.from, &var, from)) return false;
   move(from, var, s.where);
+  return true;
+}
+
+void Generator::varying(const Statement& s, size_t level, const std::string& start, const std::string& end) {
+  const Varying& v = s.varying[level];
+  if (!varying_start(s, level)) return;
+  Field var, by;
+  if (!field(v.variable, var) || !operand_field(v.by, &var, by)) return;
   std::string top = label(), exit = label();
   place(top);
   if (!s.test_after) jump(*v.until, true, exit);
@@ -114,6 +127,7 @@ void Generator::varying(const Statement& s, size_t level, const std::string& sta
   const int temp_mark = temp_top_;
   arithmetic_statement(add);
   temp_top_ = temp_mark;
+  if (level + 1 < s.varying.size() && !varying_start(s, level + 1)) return;
   emit("goto " + top);
   place(exit);
 }
