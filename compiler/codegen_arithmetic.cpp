@@ -139,6 +139,7 @@ void Generator::binary_to_cell(const Field& f, const std::string& cell) {
 }
 
 void Generator::move(const Field& src, const Field& dst, const Location& where) {
+  if (depending_move(src, dst, where)) return;
   const bool dst_group = dst.item && dst.item->is_group();
   if (dst.edited && !dst_group) {
     edit_move(src, dst, where);

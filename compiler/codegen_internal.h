@@ -18,6 +18,8 @@
 // records take slots from 14 downwards.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -48,6 +50,7 @@ struct Field {
   const DataItem* item = nullptr;  // nullptr for literals and temporaries
   bool figurative = false;    // one character repeated (ref names it)
   bool edited = false;        // numeric-edited or alphanumeric-edited
+  bool length_fixed = false;  // a group of OCCURS DEPENDING ON at one count
   // The arithmetic engine's form: display digits, then a sign byte unless unsigned.
   bool arithmetic_form() const {
     return storage == Storage::Display && (kind == kKindTrailingSeparate || kind == kKindUnsigned);
@@ -102,6 +105,12 @@ public:
   void numeric_store(const Field& src, const Field& dst);
   void binary_conversion(unsigned a, unsigned b, bool to_cell, const std::string& x, const std::string& y);
   std::string offset_ref(const std::string& ref, int by) const;
+
+  // ---- groups holding OCCURS DEPENDING ON (codegen_depending.cpp) ----
+  bool variable_length(const Field& f) const;
+  // Emits `body` once for each length `f` can have and a dispatch on the count.
+  void for_each_length(const Field& f, const Location& where, const std::function<void(const Field&)>& body);
+  bool depending_move(const Field& src, const Field& dst, const Location& where);  // false: not such a MOVE
 
   // ---- edited items (codegen_editing.cpp) ----
   bool numeric_edited(const Field& f) const;

@@ -377,18 +377,25 @@ void Generator::display(const Statement& s) {
     parts.push_back(f);
   }
   for (size_t k = 0; k < parts.size(); ++k) {
-    const Field& f = parts[k];
     bool last = k + 1 == parts.size();
-    for (int done = 0; done < f.length || (f.length == 0 && done == 0);) {
-      int n = std::min(f.length - done, 2047);
-      std::string r = done ? offset_ref(f.ref, done) : f.ref;
-      if (r.empty()) { d_.not_supported(s.where, "DISPLAY of a subscripted item longer than 2047 bytes"); return; }
-      bool end_line = last && done + n >= f.length && !s.no_advancing;
-      emit(".word " + word_text(0x6800 | flags | (end_line ? 0x10u : 0u)) + ", " + word_text(unsigned(n)) + ", " + r +
-           ", 0");
-      done += n;
-      if (n == 0) break;
-    }
+    bool ok = true;
+    for_each_length(parts[k], s.where, [&](const Field& f) {
+      for (int done = 0; ok && (done < f.length || (f.length == 0 && done == 0));) {
+        int n = std::min(f.length - done, 2047);
+        std::string r = done ? offset_ref(f.ref, done) : f.ref;
+        if (r.empty()) {
+          d_.not_supported(s.where, "DISPLAY of a subscripted item longer than 2047 bytes");
+          ok = false;
+          return;
+        }
+        bool end_line = last && done + n >= f.length && !s.no_advancing;
+        emit(".word " + word_text(0x6800 | flags | (end_line ? 0x10u : 0u)) + ", " + word_text(unsigned(n)) + ", " + r +
+             ", 0");
+        done += n;
+        if (n == 0) break;
+      }
+    });
+    if (!ok) return;
   }
 }
 
