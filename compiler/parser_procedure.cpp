@@ -371,6 +371,11 @@ void Parser::arithmetic(Statement& s) {
           } else if (!at("GIVING")) {
             fail_at(s.where, "MULTIPLY ... BY a literal needs GIVING");
           }
+        } else if (!at(TokenKind::Word) && at_operand_start()) {
+          // ADD x TO 5 GIVING y, SUBTRACT x FROM 20 GIVING y: the literal is
+          // the last operand.
+          s.sources.push_back(operand());
+          if (!at("GIVING")) fail_at(s.sources.back().where, s.verb + " ... " + link + " a literal needs GIVING");
         } else {
           while (at(TokenKind::Word) && !at("GIVING") && !at_statement_end() && !at_verb()) s.targets.push_back(target());
           if (s.targets.empty() && !at("GIVING")) fail("a receiving item expected");

@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"           FROB A.\n           ADD 1 TO A.\n", "9: 'FROB' is not a statement\n"},
         MistakeCase{"           ADD 1 TO A GIVING.\n           MOVE 1 TO B.\n",
                     "9: a receiving item expected after GIVING, found period\n"},
+        MistakeCase{"           SUBTRACT 50 FROM 20 GIVING A.\n           ADD 1 TO 2 GIVING B.\n", ""},
+        MistakeCase{"           SUBTRACT 1 FROM 20.\n", "9: SUBTRACT ... FROM a literal needs GIVING\n"},
         MistakeCase{"           IF A = 1 DISPLAY \"X\" ELSE.\n", ""},
         MistakeCase{"           IF A = DISPLAY \"X\".\n           STOP RUN.\n", "9: an operand expected, found 'DISPLAY'\n"},
         MistakeCase{"           ELSE MOVE 1 TO A.\n", "9: 'ELSE' does not belong here\n"},
