@@ -95,7 +95,8 @@ void Generator::binary_conversion(unsigned a, unsigned b, bool to_cell, const st
 void Generator::numeric_store(const Field& src_in, const Field& dst) {
   Field src = src_in;
   if (src.storage == Storage::Binary) {
-    if (dst.storage == Storage::Binary && src.scale == dst.scale) {
+    if (dst.storage == Storage::Binary && src.scale == dst.scale && dst.digits >= src.digits &&
+        (dst.is_signed || !src.is_signed)) {
       binary_conversion(0, 0, false, src.ref, dst.ref);
       return;
     }
@@ -104,9 +105,17 @@ void Generator::numeric_store(const Field& src_in, const Field& dst) {
     src = t;
   }
   if (dst.storage == Storage::Binary) {
-    Field t = temporary(std::max(1, dst.digits), dst.scale, true);
+    // An unsigned receiver takes the magnitude.
+    Field t = temporary(std::max(1, dst.digits), dst.scale, dst.is_signed);
     numeric_store(src, t);
-    binary_conversion(unsigned(t.digits), 0, false, t.ref, dst.ref);
+    binary_conversion(unsigned(t.digits), dst.is_signed ? 0 : 19, false, t.ref, dst.ref);
+    return;
+  }
+  if (dst.storage == Storage::Packed && !dst.is_signed && src.is_signed) {
+    // The packed move keeps the sending sign: drop it on the way.
+    Field t = temporary(dst.digits, dst.scale, false);
+    numeric_store(src, t);
+    numeric_move(t, dst);
     return;
   }
   // A packed item is written as digits and a trailing sign byte with its
