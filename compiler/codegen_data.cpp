@@ -161,11 +161,13 @@ bool Generator::operand_field(const Operand& o, const Field* other, Field& out) 
     out = literal_field(o.literal, other);
     return true;
   }
-  // A symbolic character is a literal of one character.
+  // A symbolic character is a figurative constant of its one character.
   auto sym = program_.special.symbolic.find(o.ref->name);
   if (sym != program_.special.symbolic.end() && o.ref->qualifiers.empty() && o.ref->subscripts.empty() &&
       !layout_.find(o.ref->name)) {
-    out = literal_field(sym->second, other);
+    Literal fill = sym->second;
+    fill.figurative = Figurative::All;
+    out = literal_field(fill, other);
     return true;
   }
   return field(*o.ref, out);

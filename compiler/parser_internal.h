@@ -40,6 +40,7 @@ private:
   void identification_division(Program& p);
   void environment_division(Program& p);
   void special_names(Program& p);
+  const Literal* symbolic_character() const;
   void file_control(Program& p);
 
   // ---- DATA (parser_data.cpp) ----

@@ -72,9 +72,9 @@ TEST(Lexer, AWordContinuesOnTheNextLine) {
 }
 
 TEST(Lexer, DecimalCommaChangesNumbers) {
-  EXPECT_EQ(tokens_of("       DECIMAL-POINT IS COMMA. MOVE 1,5 TO X. MOVE 1, 2\n"),
+  EXPECT_EQ(tokens_of("       DECIMAL-POINT IS COMMA. MOVE 1,5 TO X. MOVE 1, 2 ,25 (,5)\n"),
             "word:DECIMAL-POINT word:IS word:COMMA period:. word:MOVE number:1.5 word:TO word:X period:. "
-            "word:MOVE number:1 number:2");
+            "word:MOVE number:1 number:2 number:.25 (:( number:.5 ):)");
 }
 
 struct LexErrorCase {
