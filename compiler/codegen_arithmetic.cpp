@@ -2,6 +2,7 @@
 // binary conversions, and the decimal arithmetic engine's operations on
 // display digits with a trailing sign byte (the arithmetic form).
 #include <algorithm>
+#include <cmath>
 
 #include "codegen_internal.h"
 
@@ -287,9 +288,16 @@ Field Generator::evaluate(const Expression& e, int result_scale, bool& ok) {
     Field base = evaluate(*e.left, result_scale, ok);
     if (!ok) return base;
     if (n == 0) return literal_field(Literal{e.where, true, "1"}, nullptr);
+    // An integer literal's powers have a known number of digits.
+    double literal_base = 0;
+    const Expression& b = *e.left;
+    if (b.kind == K::Value && b.value.is_literal() && b.value.literal.numeric && b.value.literal.scale() == 0 &&
+        !b.value.literal.negative())
+      literal_base = std::stod(b.value.literal.digits());
     Field acc = base;
     for (int k = 1; k < n && ok; ++k) {
       int digits = acc.digits + base.digits, scale = acc.scale + base.scale;
+      if (literal_base >= 1) digits = std::min(digits, int(std::floor((k + 1) * std::log10(literal_base) + 1e-9)) + 1);
       int keep = scale;
       if (digits > kMaximumDigits) keep = std::max(0, scale - (digits - kMaximumDigits));
       acc = operation(kMultiply, acc, base, keep, std::min(digits - (scale - keep), kMaximumDigits), e.where);
