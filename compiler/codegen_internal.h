@@ -1,8 +1,9 @@
 // The code generator's state and its parts, shared by codegen.cpp (the
 // program frame and the object file), codegen_data.cpp (fields, constants,
 // temporaries, subscripts, initial values), codegen_statements.cpp,
-// codegen_arithmetic.cpp (moves and the arithmetic engine's operations)
-// and codegen_conditions.cpp.
+// codegen_arithmetic.cpp (moves and the arithmetic engine's operations),
+// codegen_conditions.cpp and codegen_depending.cpp (groups holding OCCURS
+// DEPENDING ON).
 //
 // Data space of a program, in this order from its first data address:
 //   pcb      program control block: base slots 0-15, save area, integer
