@@ -202,10 +202,23 @@ void Parser::special_names(Program& p) {
       std::string name = expect_name("class name");
       accept("IS");
       std::vector<Literal>& values = s.classes[name];
+      // A numeric literal names a character by its position in the
+      // collating sequence (1 is the character 0x00).
+      auto character = [&]() {
+        Literal lit = literal_or_figurative();
+        if (lit.numeric) {
+          long position = lit.integer_value(1000);
+          if (lit.scale() != 0 || lit.negative() || position < 1 || position > 256)
+            fail_at(lit.where, "character position must be 1 to 256");
+          lit.numeric = false;
+          lit.text = std::string(1, char(position - 1));
+        }
+        return lit;
+      };
       while (at(TokenKind::String) || at(TokenKind::Number)) {
-        Literal low = literal_or_figurative();
+        Literal low = character();
         if (accept("THRU") || accept("THROUGH")) {
-          Literal high = literal_or_figurative();
+          Literal high = character();
           if (low.text.size() != 1 || high.text.size() != 1) fail_at(low.where, "CLASS THRU needs single characters");
           for (int c = static_cast<unsigned char>(low.text[0]); c <= static_cast<unsigned char>(high.text[0]); ++c) {
             Literal one = low;
