@@ -97,11 +97,9 @@ void Generator::initialize_elementary(const DataItem& item, const std::string& r
     move(literal_field(Literal{s.where, false, "0", Figurative::Zero}, nullptr), dst, s.where);
     return;
   }
+  // Spaces, edited in an alphanumeric-edited item (XX/XX becomes "  /  ").
   Literal lit{s.where, false, dst.numeric ? "0" : " ", dst.numeric ? Figurative::Zero : Figurative::Space};
-  Field src = literal_field(lit, &dst);
-  Field plain = dst;
-  plain.edited = false;
-  move(src, plain, s.where);
+  move(literal_field(lit, &dst), dst, s.where);
 }
 
 // All occurrences of `item`, whose first lies `at` bytes after `base`.

@@ -415,6 +415,16 @@ void Parser::arithmetic(Statement& s) {
       }
     }
   }
+  // ZERO as an operand of arithmetic is the number 0.
+  auto number_zero = [](Operand& o) {
+    if (o.is_literal() && o.literal.figurative == Figurative::Zero) {
+      o.literal.numeric = true;
+      o.literal.figurative = Figurative::None;
+      o.literal.text = "0";
+    }
+  };
+  for (Operand& o : s.sources) number_zero(o);
+  if (s.by) number_zero(*s.by);
   size_error_phrases(s);
   end_scope(end.c_str());
 }
