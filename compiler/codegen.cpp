@@ -166,8 +166,10 @@ GeneratedProgram Generator::run() {
     toolchain::AssemblyResult r = toolchain::assemble(out.assembly, program_.id);
     if (!r.errors.empty()) {
       // The usual reason: more code than one 64 KB code segment holds.
-      if (r.object.code.size() >= 0xF000 || r.errors.front().find("64 KB") != std::string::npos)
-        code_limit(r.errors.front(), r.object.code.size());
+      auto past = std::find_if(r.errors.begin(), r.errors.end(),
+                               [](const std::string& e) { return e.find("64 KB") != std::string::npos; });
+      if (past != r.errors.end() || r.object.code.size() >= 0xF000)
+        code_limit(past != r.errors.end() ? *past : r.errors.front(), r.object.code.size());
       else
         d_.error(program_.where, "cannot assemble the object code: " + r.errors.front());
     }
