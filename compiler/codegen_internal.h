@@ -143,6 +143,7 @@ public:
   void leave_paragraph(size_t i);
   void transfer(const std::string& start);        // GO TO, with a segment entry across segments
   void range_segment(const std::string& start);   // the segment entry before a PERFORM across segments
+  void range_segment_back(const std::string& start);  // and after one with TIMES
   bool perform_range_ok(const Statement& s, const std::string& start, const std::string& end);
   std::string depending_instruction(const std::string& cell, const std::vector<std::string>& targets);
   bool alter_instruction(const Location& where, const std::string& name, const std::string& paragraph,

@@ -159,6 +159,7 @@ void Generator::perform(const Statement& s) {
     }
     range_segment(start);
     emit("perform " + start + ", " + end + ", " + cell);
+    range_segment_back(start);
     return;
   }
   if (s.condition) {

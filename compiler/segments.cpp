@@ -113,6 +113,13 @@ void Generator::range_segment(const std::string& start) {
   if (space != space_) emit("segment " + std::to_string(space));
 }
 
+// A PERFORM ... TIMES whose count is below 1 does nothing, so the range
+// segment its segment entry set would stay for the next PERFORM: a segment
+// entry of the executing segment sets it back (loading nothing).
+void Generator::range_segment_back(const std::string& start) {
+  if (space_of(start) != space_) emit("segment " + std::to_string(space_));
+}
+
 std::string Generator::depending_instruction(const std::string& cell, const std::vector<std::string>& targets) {
   bool crossing = space_ != 0;
   for (const std::string& t : targets) crossing = crossing || space_of(t) != 0;

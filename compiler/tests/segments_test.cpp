@@ -18,7 +18,7 @@ const char kItems[] = "       01  K PIC 9 VALUE 1.\n";
 
 // A fixed section that performs, goes to and alters into independent
 // segments 50 and 60 (paragraphs P0-P11: each section's own, then its
-// named ones), on source lines 7-32.
+// named ones), on source lines 7-34.
 const char kProcedure[] =
     "       MAIN SECTION.\n"                                  // 7
     "       M1.\n"                                            // 8
@@ -45,7 +45,9 @@ const char kProcedure[] =
     "       G1.\n"                                            // 29
     "           GO TO M1.\n"                                  // 30
     "       G2.\n"                                            // 31
-    "           EXIT.\n";                                     // 32
+    "           EXIT.\n"                                      // 32
+    "       G3.\n"                                            // 33
+    "           PERFORM FIFTY K TIMES.\n";                    // 34
 
 // The transfer instructions of a statement: from its line instruction up to
 // the next label, only the lines of segment, GO TO, PERFORM and ALTER.
@@ -93,7 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Inside an overlay every GO TO DEPENDING ON has a segment list.
         TransferCase{23, " goto_depending_in 2, P2, 0, P8, 11\n"},
         TransferCase{24, " segment 0\n perform P11, PE11\n"},
-        TransferCase{27, " segment 0\n goto P2\n"}));
+        TransferCase{27, " segment 0\n goto P2\n"},
+        // A count below 1 performs nothing: the segment entry after it sets
+        // the range segment back for the next PERFORM.
+        TransferCase{34, " segment 1\n perform S1, SE1, 3\n segment 0\n"}));
+
+TEST(Segments, AFirstSectionInAnOverlayIsReachedFromTheRoot) {
+  Compilation c = compile(program(kItems, "       A SECTION 50.\n       A1.\n           STOP RUN.\n"));
+  ASSERT_TRUE(c.ok()) << messages(c);
+  EXPECT_NE(c.assembly.find(".program pcb, params\n segment 1\n goto P0\nparams:"), std::string::npos) << c.assembly;
+}
 
 TEST(Segments, FallingThroughIntoAnotherSegmentIsATransfer) {
   Compilation c = compile(program(kItems, kProcedure));

@@ -81,6 +81,11 @@
            PERFORM ONE-SECTION.
            IF N = 11521 DISPLAY "SEG-15 OK"
                ELSE DISPLAY "SEG-15 FAIL".
+           MOVE 0 TO N.
+           MOVE 0 TO K.
+           PERFORM ONE-SECTION K TIMES.
+           PERFORM FIXED-ADD-7.
+           IF N = 7 DISPLAY "SEG-16 OK" ELSE DISPLAY "SEG-16 FAIL".
            STOP RUN.
        UTIL SECTION 10.
        FIXED-ADD-7.
