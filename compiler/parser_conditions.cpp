@@ -101,12 +101,8 @@ Literal Parser::literal_or_figurative() {
       return lit;
     }
     if (figurative_word(peek()) && !at("ALL")) return literal_or_figurative();
-    if (const Literal* sym = symbolic_character()) {
-      next();
-      lit.figurative = Figurative::All;
-      lit.text = sym->text;
-      return lit;
-    }
+    // ALL symbolic-character: that character repeated, as without ALL.
+    if (symbolic_character()) return literal_or_figurative();
     fail("ALL needs a literal");
   }
   if (const Literal* sym = symbolic_character()) {

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, Corpus, ::testing::ValuesIn(corpus()));
 class LongProgram : public Folder {};
 
 TEST_F(LongProgram, IsWhatItsScriptWrites) {
-  Result r = sh(dir, "sh '" + (kPrograms / "make_long.sh").string() + "' LONG.cob");
+  Result r = sh(dir, "sh '" + (kPrograms.parent_path() / "generate" / "make_long.sh").string() + "' LONG.cob");
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string written = read(dir / "LONG.cob");
   EXPECT_EQ(written, read(kPrograms / "LONGPROG.cob"));

@@ -3,7 +3,7 @@
 # 4,095 lines, so that line numbers pass what the run-time's line-number
 # instruction holds. Eight groups of 55 paragraphs each add to a total,
 # which the program checks against the sums worked out here.
-out=${1:-$(dirname "$0")/LONGPROG.cob}
+out=${1:-$(dirname "$0")/../programs/LONGPROG.cob}
 groups=8
 paragraphs=55
 {
