@@ -73,8 +73,7 @@ void Generator::keyboard_accept(const Field& dst, const Location& where) {
     d_.not_supported(where, "ACCEPT from the keyboard of a numeric item with P positions or more than 15 decimal places");
     return;
   }
-  const bool is_signed = dst.is_signed || dst.storage == Storage::Binary;
-  Field typed = dst.arithmetic_form() ? dst : temporary(digits, dst.scale, is_signed);
+  Field typed = dst.arithmetic_form() ? dst : temporary(digits, dst.scale, dst.is_signed);
   unsigned size = unsigned(typed.digits) | (typed.is_signed ? 0x20u : 0u) | unsigned(typed.scale) << 6;
   emit(".word " + word_text(kScreenAccept | size) + ", " + word_text(kNumericField) + ", " + typed.ref + ", 0");
   if (typed.ref != dst.ref) numeric_store(typed, dst);
