@@ -92,6 +92,7 @@ void Generator::statement(const Statement& s) {
 // placed as a range of their own behind a jump.
 void Generator::perform_body(const Statement& s, const std::string& start, const std::string& end) {
   (void)s;
+  range_segment(start);
   emit("perform " + start + ", " + end);
 }
 
@@ -131,6 +132,7 @@ void Generator::perform(const Statement& s) {
     if (!find_procedure(s.procedure, s.procedure_where, start, first_end)) return;
     end = first_end;
     if (!s.thru.empty() && !find_procedure(s.thru, s.thru_where, last_start, end)) return;
+    if (!perform_range_ok(s, start, end)) return;
   } else {
     // The inline statements become a range of their own, jumped over.
     start = label();
@@ -161,7 +163,9 @@ void Generator::perform(const Statement& s) {
     } else {
       binary_to_cell(count, cell);
     }
+    range_segment(start);
     emit("perform " + start + ", " + end + ", " + cell);
+    range_segment_back(start);
     return;
   }
   if (s.condition) {
@@ -266,7 +270,7 @@ void Generator::go_to(const Statement& s) {
     targets.push_back(start);
   }
   if (!s.depending) {
-    emit("goto " + targets[0]);
+    transfer(targets[0]);
     return;
   }
   if (targets.size() > 127) {
@@ -281,9 +285,7 @@ void Generator::go_to(const Statement& s) {
   }
   std::string cell = permanent_cell();
   binary_to_cell(value, cell);
-  std::string line = "goto_depending " + cell;
-  for (const std::string& t : targets) line += ", " + t;
-  emit(line);
+  emit(depending_instruction(cell, targets));
 }
 
 void Generator::alter(const Statement& s) {
@@ -295,7 +297,7 @@ void Generator::alter(const Statement& s) {
       d_.error(s.procedure_places[k], "ALTER names a paragraph, not the section " + s.procedures[k]);
       continue;
     }
-    emit("alter " + p_start + ", " + t_start);
+    alter_instruction(s.procedure_places[k], s.procedures[k], p_start, t_start);
   }
 }
 
