@@ -8,8 +8,9 @@
 // in it, every item of a category that changes) gets its first occurrence
 // initialized and then copied over the others in doubling moves (1 to 2,
 // 1-2 to 3-4, 1-4 to 5-8, ...); other tables are initialized occurrence
-// by occurrence. A subscripted item is initialized in a copy of its own,
-// which is then moved back.
+// by occurrence, a table with OCCURS DEPENDING ON as far as its count goes
+// now. A subscripted item is initialized in a copy of its own, which is
+// then moved back.
 #include <algorithm>
 #include <functional>
 
@@ -118,8 +119,24 @@ void Generator::initialize_item(const DataItem& item, const std::string& base, i
     for (auto& c : item.children)
       if (c->level != 88 && c->redefines.empty()) initialize_item(*c, base, here + (c->offset - item.offset), count, s);
   };
-  one(at);
   const int n = std::max(1, item.occurs);
+  if (!item.depending_on.empty()) {
+    // OCCURS DEPENDING ON: only the occurrences the count has now.
+    Reference odo;
+    odo.where = s.where;
+    odo.name = item.depending_on;
+    Field count_now;
+    if (!field(odo, count_now)) return;
+    const std::string done = label();
+    for (int k = 0; k < n && count <= kMostItems; ++k) {
+      Literal number{s.where, true, std::to_string(k + 1)};
+      compare_branch(count_now, literal_field(number, &count_now), Relation::Less, true, done, s.where);
+      one(at + k * item.size);
+    }
+    place(done);
+    return;
+  }
+  one(at);
   if (n == 1 || count > kMostItems) return;
   if (!initialize_covers(item, s)) {
     for (int k = 1; k < n && count <= kMostItems; ++k) one(at + k * item.size);
