@@ -42,20 +42,20 @@ const Statement::Replacing* replacing_for(const DataItem& item, const Statement&
   return nullptr;
 }
 
-bool indirect(const std::string& ref) {
+}  // namespace
+
+bool indirect_ref(const std::string& ref) {
   if (ref.rfind("0x", 0) != 0) return false;
-  unsigned r = unsigned(std::stoul(ref, nullptr, 16));
+  const unsigned r = unsigned(std::stoul(ref, nullptr, 16));
   return (r >> 12) == 0 && (r & 1);
 }
-
-}  // namespace
 
 // A reference `by` bytes further on: direct references and temporaries;
 // "" for an indirect one.
 std::string Generator::sub_ref(const std::string& ref, int by) const {
   if (by == 0) return ref;
   if (ref.rfind("\x01T", 0) == 0) return "\x01T" + std::to_string(std::atoi(ref.c_str() + 2) + by) + "\x01";
-  if (indirect(ref)) return "";
+  if (indirect_ref(ref)) return "";
   return offset_ref(ref, by);
 }
 
@@ -158,7 +158,7 @@ void Generator::initialize(const Statement& s) {
     Field whole;
     if (!field(t.ref, whole)) continue;
     const DataItem& item = *whole.item;
-    const bool copy = indirect(whole.ref);
+    const bool copy = indirect_ref(whole.ref);
     if (copy && item.size > 4095) {
       d_.not_supported(t.ref.where, "INITIALIZE of a subscripted item longer than 4095 bytes");
       continue;

@@ -246,6 +246,9 @@ public:
 };
 
 std::string word_text(unsigned value);   // "0x1234"
+// Whether a data reference is indirect (through an integer cell: a
+// subscripted item), so that no offset can be added to it.
+bool indirect_ref(const std::string& ref);
 // Calls f on every statement of the list and of the lists nested in it.
 void for_each_statement(const Statements& list, const std::function<void(const Statement&)>& f);
 
