@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Items, KeyboardAccept, ::testing::Values(
                "ACCEPT A.\nACCEPT B.\nDISPLAY \"[\" A B \"]\".", "ONE\nTWO\n", "\n\n[ONETWO]\n"},
     // Under corun on a pipe the machine's clock is the virtual one, which
     // starts on Monday 2 March 2026.
+    AcceptCase{"DATE and DAY, with and without the century",
+               "       01  D6 PIC 9(6).\n       01  D8 PIC 9(8).\n       01  Y5 PIC X(5).\n       01  Y7 PIC X(7).\n",
+               "ACCEPT D6 FROM DATE.\nACCEPT D8 FROM DATE YYYYMMDD.\nACCEPT Y5 FROM DAY.\n"
+               "ACCEPT Y7 FROM DAY YYYYDDD.\nDISPLAY D6 \" \" D8 \" \" Y5 \" \" Y7.",
+               "", "260302 20260302 26061 2026061\n"},
     AcceptCase{"DAY-OF-WEEK", "       01  D PIC 9.\n       01  W PIC X(2).\n",
                "ACCEPT D FROM DAY-OF-WEEK.\nACCEPT W FROM DAY-OF-WEEK.\nDISPLAY \"[\" D \"|\" W \"]\".", "",
                "[1|1 ]\n"}));
