@@ -14,6 +14,7 @@ struct InspectClause {
   std::optional<Operand> pattern;     // not for CHARACTERS
   std::optional<Operand> replacement; // REPLACING ... BY
   std::optional<Operand> before, after;  // BEFORE / AFTER INITIAL
+  bool after_first = false;           // both, AFTER written first
 };
 
 struct StringSource {

@@ -244,18 +244,20 @@ void Generator::inspect(const Statement& s) {
     return;
   }
   const std::string subject_operand = text_operand(subject, s.where);
+  // BEFORE and AFTER: their delimiters in the order written.
   auto phrases = [&](const InspectClause& c, unsigned& word, std::string& out) {
-    Field f;
-    if (c.before) {
-      if (!text_value(*c.before, nullptr, f, c.where)) return false;
-      out += ", " + text_operand(f, c.where);
-      word |= 0x10;
+    Field before, after;
+    if (c.before && !text_value(*c.before, nullptr, before, c.where)) return false;
+    if (c.after && !text_value(*c.after, nullptr, after, c.where)) return false;
+    if (c.before) word |= 0x10;
+    if (c.after) word |= 0x20;
+    if (c.before && c.after && c.after_first) {
+      word |= 0x40;
+      out += ", " + text_operand(after, c.where) + ", " + text_operand(before, c.where);
+      return true;
     }
-    if (c.after) {
-      if (!text_value(*c.after, nullptr, f, c.where)) return false;
-      out += ", " + text_operand(f, c.where);
-      word |= 0x20;
-    }
+    if (c.before) out += ", " + text_operand(before, c.where);
+    if (c.after) out += ", " + text_operand(after, c.where);
     return true;
   };
   auto kind_bits = [](InspectClause::Kind k) {

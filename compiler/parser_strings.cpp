@@ -22,6 +22,7 @@ void Parser::inspect_phrases(InspectClause& c) {
     accept("INITIAL");
     std::optional<Operand>& phrase = before ? c.before : c.after;
     if (phrase) fail_at(where, std::string(before ? "BEFORE" : "AFTER") + " given twice");
+    if (!before && !c.before) c.after_first = true;
     phrase = inspect_value();
   }
 }

@@ -20,7 +20,7 @@ constexpr uint8_t kEqual = 1, kException = 3;
 
 // Clause words of INSPECT.
 constexpr unsigned kCharacters = 0, kAll = 1, kLeading = 2, kFirst = 3;
-constexpr unsigned kBefore = 0x10, kAfter = 0x20;
+constexpr unsigned kBefore = 0x10, kAfter = 0x20, kAfterFirst = 0x40;
 
 }  // namespace
 
@@ -151,18 +151,24 @@ void StringInstructions::compare(pc::Regs& r) {
 void StringInstructions::region(pc::Regs& r, unsigned clause, const std::string& subject, size_t& from, size_t& to) {
   from = 0;
   to = subject.size();
-  if (clause & kBefore) {
-    const Text t = text(r);
-    const size_t at = subject.find(bytes(t, 1));
-    if (at != std::string::npos) to = at;
+  // Each phrase narrows what the one before it left, in the order written.
+  auto before = [&] {
+    const std::string delimiter = bytes(text(r), 1);
+    const size_t at = subject.substr(from, to - from).find(delimiter);
+    if (at != std::string::npos) to = from + at;
+  };
+  auto after = [&] {
+    const std::string delimiter = bytes(text(r), 1);
+    const size_t at = subject.substr(from, to - from).find(delimiter);
+    from = at == std::string::npos ? to : from + at + delimiter.size();
+  };
+  if ((clause & kAfterFirst) && (clause & kBefore) && (clause & kAfter)) {
+    after();
+    before();
+    return;
   }
-  if (clause & kAfter) {
-    const Text t = text(r);
-    const std::string delimiter = bytes(t, 1);
-    const size_t at = subject.find(delimiter);
-    from = at == std::string::npos ? subject.size() : at + delimiter.size();
-  }
-  if (from > to) from = to;
+  if (clause & kBefore) before();
+  if (clause & kAfter) after();
 }
 
 namespace {
@@ -208,8 +214,8 @@ void scan(const std::string& subject, std::vector<Clause>& clauses, Match on_mat
 
 // Form 2, TALLYING: subject, clause count n, then n clauses: clause word
 // (kind in bits 1-0: CHARACTERS, ALL, LEADING; bit 4 BEFORE, bit 5
-// AFTER), counter, pattern (not for CHARACTERS), BEFORE and AFTER
-// delimiters. Each counter is increased by the matches its clause makes.
+// AFTER, bit 6 AFTER written first), counter, pattern (not for CHARACTERS), BEFORE and AFTER
+// delimiters (AFTER's first under bit 6). Each counter is increased by the matches its clause makes.
 void StringInstructions::tally(pc::Regs& r) {
   const Text subject_text = text(r);
   if (subject_text.repeated) rt_.error(kObjectCodeError);
@@ -221,7 +227,7 @@ void StringInstructions::tally(pc::Regs& r) {
   for (Clause& c : clauses) {
     const unsigned clause = word(r);
     c.kind = clause & 3;
-    if ((clause & ~0x33u) != 0 || c.kind == kFirst) rt_.error(kObjectCodeError);
+    if ((clause & ~0x73u) != 0 || c.kind == kFirst) rt_.error(kObjectCodeError);
     counters.push_back(number(r));
     c.counter = counters.size() - 1;
     if (c.kind != kCharacters) c.pattern = bytes(text(r), 1);
@@ -236,7 +242,7 @@ void StringInstructions::tally(pc::Regs& r) {
 // Form 3, REPLACING: subject, clause count n, then n clauses: clause word
 // (kind in bits 1-0: CHARACTERS, ALL, LEADING, FIRST; bits 4 and 5 as for
 // TALLYING), pattern (not for CHARACTERS), replacement (as long as the
-// pattern, or repeated), BEFORE and AFTER delimiters.
+// pattern, or repeated), BEFORE and AFTER delimiters as for TALLYING.
 void StringInstructions::replace(pc::Regs& r) {
   const Text subject_text = text(r);
   if (subject_text.repeated) rt_.error(kObjectCodeError);
@@ -247,7 +253,7 @@ void StringInstructions::replace(pc::Regs& r) {
   for (Clause& c : clauses) {
     const unsigned clause = word(r);
     c.kind = clause & 3;
-    if ((clause & ~0x33u) != 0) rt_.error(kObjectCodeError);
+    if ((clause & ~0x73u) != 0) rt_.error(kObjectCodeError);
     if (c.kind != kCharacters) c.pattern = bytes(text(r), 1);
     const size_t m = c.kind == kCharacters ? 1 : c.pattern.size();
     const Text by = text(r);
@@ -261,7 +267,7 @@ void StringInstructions::replace(pc::Regs& r) {
   cobolrt::write_data(rt_, subject_text.address, reinterpret_cast<const uint8_t*>(result.data()), unsigned(result.size()));
 }
 
-// Form 4, CONVERTING: subject, clause word (bits 4 and 5), the characters
+// Form 4, CONVERTING: subject, clause word (bits 4-6), the characters
 // to convert, what they become (as many, or repeated), BEFORE and AFTER
 // delimiters. A character listed twice converts as listed first.
 void StringInstructions::convert(pc::Regs& r) {
@@ -269,7 +275,7 @@ void StringInstructions::convert(pc::Regs& r) {
   if (subject_text.repeated) rt_.error(kObjectCodeError);
   std::string subject = bytes(subject_text, 0);
   const unsigned clause = word(r);
-  if ((clause & ~0x30u) != 0) rt_.error(kObjectCodeError);
+  if ((clause & ~0x70u) != 0) rt_.error(kObjectCodeError);
   const std::string from = bytes(text(r), 1);
   const std::string to = bytes(text(r), unsigned(from.size()));
   if (to.size() != from.size()) rt_.error(kObjectCodeError);
@@ -414,11 +420,13 @@ void StringInstructions::unstring(pc::Regs& r) {
     }
     const std::string part = source.substr(start, end - start);
     if (v.flags & 1) {
-      // A number moves as the unsigned integer its characters spell.
+      // A number moves as the unsigned integer its characters spell
+      // (trailing spaces not counted).
       const unsigned digits = unsigned(v.number.kind_word >> 7) & 31;
+      const size_t used = part.find_last_not_of(' ') + 1;
       long value = 0;
-      const size_t first = part.size() > 9 ? part.size() - 9 : 0;
-      for (size_t k = first; k < part.size(); ++k) value = value * 10 + (part[k] & 0x0F) % 10;
+      const size_t first = used > 9 ? used - 9 : 0;
+      for (size_t k = first; k < used; ++k) value = value * 10 + (part[k] & 0x0F) % 10;
       long limit = 1;
       for (unsigned k = 0; k < std::min(digits, 9u); ++k) limit *= 10;
       if ((v.number.kind_word >> 12) != kBinaryKind) value %= limit;

@@ -50,7 +50,8 @@ private:
   void string(pc::Regs& r);
   void unstring(pc::Regs& r);
   // The part of the subject that BEFORE and AFTER INITIAL leave, per the
-  // clause word's bits 4 (BEFORE) and 5 (AFTER), whose delimiters follow.
+  // clause word's bits 4 (BEFORE), 5 (AFTER) and 6 (AFTER written first),
+  // whose delimiters follow.
   void region(pc::Regs& r, unsigned clause, const std::string& subject, size_t& from, size_t& to);
   void set_condition(uint8_t v);
   cobolrt::Runtime& rt_;
