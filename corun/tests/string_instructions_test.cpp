@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextInstructions, ::testing::Values(
     TextCase{"ALL", "A,B,,C..00,", {op(S::kTally), at(0), 6, 1, 1, kTwoDigits, at(8), at(10), 1}, "A,B,,C..03,"},
     TextCase{"counters add", "A,B,,C..07,", {op(S::kTally), at(0), 6, 1, 1, kTwoDigits, at(8), at(10), 1},
              "A,B,,C..10,"},
+    // A binary counter 0x2020 ("  ") becomes 0x2023 (" #").
+    TextCase{"a binary counter", "A,B,,C..  ,", {op(S::kTally), at(0), 6, 1, 1, kBinary, at(8), at(10), 1}, "A,B,,C.. #,"},
     TextCase{"LEADING", "  X Y.00 ", {op(S::kTally), at(0), 5, 1, 2, kTwoDigits, at(6), at(8), 1}, "  X Y.02 "},
     TextCase{"CHARACTERS BEFORE", "ABCXDE.00X", {op(S::kTally), at(0), 6, 1, 0x10, kTwoDigits, at(7), at(9), 1},
              "ABCXDE.03X"},
@@ -90,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextInstructions, ::testing::Values(
              {op(S::kTally), at(0), 8, 1, 0x70, kTwoDigits, at(9), at(11), 1, at(12), 1}, "XBXAXXBX.02AB"},
     TextCase{"BEFORE then AFTER", "XBXAXXBX.00AB",
              {op(S::kTally), at(0), 8, 1, 0x30, kTwoDigits, at(9), at(12), 1, at(11), 1}, "XBXAXXBX.00AB"},
-    TextCase{"first clause takes the position", std::string("AABBAABB..\0\0\0\0AAB", 17),
-             {op(S::kTally), at(0), 8, 2, 1, kBinary, at(10), at(14), 2, 1, kBinary, at(12), at(16), 1},
-             std::string("AABBAABB..\0\x02\0\x04" "AAB", 17)},
+    TextCase{"first clause takes the position", "AABBAABB..0000AAB",
+             {op(S::kTally), at(0), 8, 2, 1, kTwoDigits, at(10), at(14), 2, 1, kTwoDigits, at(12), at(16), 1},
+             "AABBAABB..0204AAB"},
     TextCase{"no overlapping matches", "ABABAB.00ABA", {op(S::kTally), at(0), 6, 1, 1, kTwoDigits, at(7), at(9), 3},
              "ABABAB.01ABA"},
     // REPLACING: clause word, pattern, replacement, delimiters.
