@@ -17,7 +17,10 @@ bool inspect_keyword(const Token& t) {
 void Parser::inspect_phrases(InspectClause& c) {
   for (;;) {
     const bool before = at("BEFORE");
-    if (!before && !at("AFTER")) return;
+    if (!before && !at("AFTER")) {
+      c.after_first = c.after_first && c.before;
+      return;
+    }
     const Location where = next().where;
     accept("INITIAL");
     std::optional<Operand>& phrase = before ? c.before : c.after;

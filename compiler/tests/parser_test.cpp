@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"           ELSE MOVE 1 TO A.\n", "9: 'ELSE' does not belong here\n"},
         MistakeCase{"           PERFORM NOWHERE.\n", "9: procedure NOWHERE is not defined\n"},
         MistakeCase{"           PERFORM 3 TIMES MOVE 1 TO A.\n", "9: END-PERFORM expected, found period\n"},
-        MistakeCase{"           INSPECT A TALLYING B FOR ALL \"X\".\n           MOVE 1 TO A.\n",
-                    "9: INSPECT statement not supported\n"},
+        MistakeCase{"           MERGE A ON ASCENDING KEY B.\n           MOVE 1 TO A.\n",
+                    "9: MERGE statement not supported\n"},
         MistakeCase{"           MOVE A TO B (1).\n", "9: B takes no subscripts\n"},
         MistakeCase{"           COMPUTE A = (1 + 2.\n           MOVE 1 TO A.\n", "9: ) expected, found period\n"},
         MistakeCase{"           GO TO.\n", "9: GO TO without a procedure name not supported\n"}));
