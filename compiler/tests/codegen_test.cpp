@@ -9,11 +9,11 @@
 namespace cobolc {
 namespace {
 
+using testing::code_of;
 using testing::compile;
 using testing::messages;
 using testing::program;
 
-using testing::code_of;
 
 const char kItems[] =
     "       01  A5   PIC X(5).\n"       // 0x0000
