@@ -17,7 +17,7 @@ namespace {
 
 constexpr unsigned kTextMove = 0xB800, kTextCompare = 0xB801, kTally = 0xB802, kReplace = 0xB803,
                    kConvert = 0xB804, kString = 0xB805, kUnstring = 0xB806;
-constexpr unsigned kRepeated = 0x4000, kLengthInCell = 0x8000;
+constexpr unsigned kRepeated = 0x4000, kLengthInCell = 0x8000, kJustified = 0x2000;
 constexpr unsigned kBinaryKind = 14;
 
 // A positive integer literal, as written in a reference modification.
@@ -195,7 +195,7 @@ void Generator::text_move(const Field& src_in, const Field& dst, const Location&
   }
   const std::string a = text_operand(src, where), b = text_operand(dst, where);
   if (a.empty() || b.empty()) return;
-  emit(".word " + word_text(kTextMove) + ", " + a + ", " + b);
+  emit(".word " + word_text(kTextMove) + ", " + a + ", " + b + (dst.justified ? " + " + word_text(kJustified) : ""));
 }
 
 void Generator::text_compare(const Field& a, const Field& b, unsigned test, const std::string& target,

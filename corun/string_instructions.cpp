@@ -38,15 +38,17 @@ uint16_t StringInstructions::word(pc::Regs& r) {
 
 // A text operand: a data reference and a length word whose bits 15-14 say
 // what its low 13 bits are: the length, nothing (the byte at the reference
-// repeated), or the integer cell that holds the length.
-StringInstructions::Text StringInstructions::text(pc::Regs& r) {
+// repeated), or the integer cell that holds the length. Bit 13 marks a
+// JUSTIFIED receiver, which only the move takes.
+StringInstructions::Text StringInstructions::text(pc::Regs& r, bool receiver) {
   Text t;
   const uint16_t reference = word(r), length = word(r);
   t.address = rt_.resolve(reference);
+  t.justified = (length >> 14) != kRepeated && (length & 0x2000);
   switch (length >> 14) {
     case kFixedLength:
       t.length = length & 0x1FFF;
-      if (t.length == 0 || (length & 0x2000)) rt_.error(kObjectCodeError);
+      if (t.length == 0) rt_.error(kObjectCodeError);
       break;
     case kRepeated:
       if (length & 0x3FFF) rt_.error(kObjectCodeError);
@@ -55,7 +57,7 @@ StringInstructions::Text StringInstructions::text(pc::Regs& r) {
       break;
     case kLengthInCell: {
       const int16_t n = int16_t(rt_.dbe(rt_.integer_cell_address(length & 0x1FFF)));
-      if ((length & 0x2000) || (length & 0x1FFF) == 0) rt_.error(kObjectCodeError);
+      if ((length & 0x1FFF) == 0) rt_.error(kObjectCodeError);
       // A reference modification's length below 1 is a fault of the program.
       if (n < 1 || n >= int(cobolrt::kMaxItem)) rt_.error(kSubscriptFault);
       t.length = unsigned(n);
@@ -63,6 +65,7 @@ StringInstructions::Text StringInstructions::text(pc::Regs& r) {
     }
     default: rt_.error(kObjectCodeError);
   }
+  if (t.justified && !receiver) rt_.error(kObjectCodeError);
   return t;
 }
 
@@ -125,11 +128,13 @@ void StringInstructions::opcode23(pc::Regs& r) {
 }
 
 // Form 0: source, receiver. The receiver gets the source's characters from
-// the left, cut or filled up with spaces.
+// the left, cut or filled up with spaces; a JUSTIFIED one from the right.
 void StringInstructions::move(pc::Regs& r) {
-  const Text from = text(r), to = text(r);
+  const Text from = text(r), to = text(r, true);
   if (to.repeated) rt_.error(kObjectCodeError);
   std::string s = bytes(from, to.length);
+  if (to.justified && s.size() > to.length) s.erase(0, s.size() - to.length);
+  else if (to.justified) s.insert(0, to.length - s.size(), ' ');
   s.resize(to.length, ' ');
   cobolrt::write_data(rt_, to.address, reinterpret_cast<const uint8_t*>(s.data()), to.length);
 }

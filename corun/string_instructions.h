@@ -29,12 +29,13 @@ public:
     uint16_t address = 0;
     unsigned length = 0;
     bool repeated = false;
+    bool justified = false;  // a receiver of the move
   };
 
 private:
   void opcode23(pc::Regs& r);
   uint16_t word(pc::Regs& r);
-  Text text(pc::Regs& r);
+  Text text(pc::Regs& r, bool receiver = false);
   std::string bytes(const Text& t, unsigned length_if_repeated);
   struct Number {
     uint16_t kind_word = 0, address = 0;

@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextInstructions, ::testing::Values(
     TextCase{"length in a cell", "ABCDEF....", {op(S::kMove), at(0), kInCell | 1, at(6), 4}, "ABCDEFAB  ", kNoCondition, 2},
     TextCase{"receiver length in a cell", "ABCDEF....", {op(S::kMove), at(0), 6, at(6), kInCell | 1}, "ABCDEFABC.",
              kNoCondition, 3},
+    TextCase{"JUSTIFIED receiver", "ABC.....", {op(S::kMove), at(0), kInCell | 1, at(3), 0x2000 | 4}, "ABC  AB.",
+             kNoCondition, 2},
+    TextCase{"JUSTIFIED receiver cuts on the left", "ABCDEF..", {op(S::kMove), at(0), 6, at(6), 0x2000 | 2}, "ABCDEFEF"},
     TextCase{"repeated character", "*.....", {op(S::kMove), at(0), kRepeated, at(1), 4}, "*****."},
     // Compare: the shorter one taken as filled up with spaces.
     TextCase{"less", "ABCABD", {op(S::kCompare), at(0), 3, at(3), 3}, "ABCABD", 0},
@@ -170,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, TextErrors, ::testing::Values(
     BadCase{"length word kind 3", {op(S::kMove), at(0), 0xC001, at(1), 1}, 13},
     BadCase{"repeated with a length", {op(S::kMove), at(0), kRepeated | 1, at(1), 1}, 13},
     BadCase{"cell 0", {op(S::kMove), at(0), kInCell, at(1), 1}, 13},
+    BadCase{"JUSTIFIED source", {op(S::kMove), at(0), 0x2001, at(1), 1}, 13},
     BadCase{"a repeated receiver", {op(S::kMove), at(0), 1, at(1), kRepeated}, 13},
     BadCase{"two repeated compared", {op(S::kCompare), at(0), kRepeated, at(1), kRepeated}, 13},
     BadCase{"TALLYING of no clauses", {op(S::kTally), at(0), 6, 0}, 13},

@@ -14,6 +14,7 @@
        01  WLIST.
            05  WRD    PIC X(6) OCCURS 3.
        01  I           PIC 9 VALUE 2.
+       01  RJ          PIC X(6) JUSTIFIED RIGHT.
        01  REC.
            05  REC-HEAD PIC X(4) VALUE "HEAD".
            05  REC-BODY PIC X(6) VALUE "BODY12".
@@ -72,4 +73,28 @@
            END-PERFORM.
            DISPLAY "REFMOD-20 " REC-BODY (5:) WITH NO ADVANCING.
            DISPLAY " " TEXT-A (26:1).
+           MOVE 2 TO S.
+           MOVE 3 TO L.
+           IF WRD (I) (S:L) = "ETA" DISPLAY "REFMOD-21 OK"
+               ELSE DISPLAY "REFMOD-21 FAIL " WRD (I) (S:L).
+           MOVE SPACES TO TEXT-B.
+           MOVE TEXT-A (S:L) TO TEXT-B (L:L).
+           IF TEXT-B = "  BCD" DISPLAY "REFMOD-22 OK"
+               ELSE DISPLAY "REFMOD-22 FAIL " TEXT-B.
+           IF TEXT-A (S:L) = TEXT-B (L:L) DISPLAY "REFMOD-23 OK"
+               ELSE DISPLAY "REFMOD-23 FAIL".
+           IF TEXT-A (S:L) = TEXT-A (S:L + 1) DISPLAY "REFMOD-24 FAIL"
+               ELSE DISPLAY "REFMOD-24 OK".
+           MOVE REC TO TEXT-B (S:).
+           IF TEXT-B = " HEADBODY1" DISPLAY "REFMOD-25 OK"
+               ELSE DISPLAY "REFMOD-25 FAIL " TEXT-B.
+           MOVE SPACES TO TEXT-B.
+           STRING "AB" "CDEF" DELIMITED BY SIZE INTO TEXT-B (1:L).
+           IF TEXT-B = "ABC" DISPLAY "REFMOD-26 OK"
+               ELSE DISPLAY "REFMOD-26 FAIL " TEXT-B.
+           DISPLAY "REFMOD-27 " TEXT-A (L:) WITH NO ADVANCING.
+           DISPLAY "|".
+           MOVE TEXT-A (S:L) TO RJ.
+           IF RJ = "   BCD" DISPLAY "REFMOD-28 OK"
+               ELSE DISPLAY "REFMOD-28 FAIL " RJ.
            STOP RUN.
