@@ -225,34 +225,38 @@ void Generator::build_flow() {
 // a GO TO out of the range goes on from its target to the program's end.
 std::set<int> Generator::reachable_spaces(size_t a, size_t b) {
   std::set<int> spaces;
-  for (size_t i : reachable_paragraphs(a, b)) spaces.insert(paragraph_space_[i]);
+  for (size_t i : reach(a, b).paragraphs) spaces.insert(paragraph_space_[i]);
   return spaces;
 }
 
-const std::set<size_t>& Generator::reachable_paragraphs(size_t a, size_t b) {
+const Generator::Reach& Generator::reach(size_t a, size_t b) {
   if (flow_.empty()) build_flow();
   auto cached = reach_cache_.find({a, b});
   if (cached != reach_cache_.end()) return cached->second;
   const size_t last = program_.paragraphs.size() - 1;
   std::set<std::tuple<size_t, size_t, size_t>> seen;  // paragraph, its range's first and last
   std::vector<std::tuple<size_t, size_t, size_t>> work;
-  std::set<size_t> paragraphs;
+  Reach r;
   for (size_t i = a; i <= b; ++i) work.emplace_back(i, a, b);
   while (!work.empty()) {
     auto state = work.back();
     work.pop_back();
     if (!seen.insert(state).second) continue;
     const auto [i, first, end] = state;
-    paragraphs.insert(i);
+    r.paragraphs.insert(i);
     if (i < end) work.emplace_back(i + 1, first, end);
     for (size_t j : flow_[i].jumps) {
-      if (j >= first && j <= end) work.emplace_back(j, first, end);
-      else work.emplace_back(j, 0, last);
+      if (j >= first && j <= end) {
+        work.emplace_back(j, first, end);
+      } else {
+        r.escapes = true;
+        work.emplace_back(j, 0, last);
+      }
     }
     for (const auto& [c, d] : flow_[i].performs)
       for (size_t k = c; k <= d && k <= last; ++k) work.emplace_back(k, c, d);
   }
-  return reach_cache_[{a, b}] = std::move(paragraphs);
+  return reach_cache_[{a, b}] = std::move(r);
 }
 
 // ---- sections moved out of the root ---------------------------------------------------
@@ -260,9 +264,11 @@ const std::set<size_t>& Generator::reachable_paragraphs(size_t a, size_t b) {
 // The sections that can go into overlays of their own without changing
 // what the program does, largest first: no paragraph of theirs is
 // ALTERed (an overlay would reset it), every PERFORM range that touches
-// them lies within them, and none of them PERFORMs a range that can reach
-// another of them (the range end would return into an overlay that holds
-// another section's code).
+// them lies within them and no GO TO leaves such a range (a PERFORM left
+// active with its range end in an overlay could be taken for one at the
+// same offset in another), and none of them PERFORMs a range that can
+// reach another of them (the range end would return into an overlay that
+// holds another section's code).
 std::vector<size_t> Generator::movable_sections() {
   if (flow_.empty()) build_flow();
   const size_t n = program_.paragraphs.size();
@@ -280,6 +286,15 @@ std::vector<size_t> Generator::movable_sections() {
       for (size_t i = std::min(a, b); i <= std::max(a, b) && i < n; ++i)
         if (section_of[i] == SIZE_MAX || section_of[i] != section_of[a] || section_of[b] != section_of[a])
           if (section_of[i] != SIZE_MAX) fits[section_of[i]] = false;
+  // The whole section as a range, as its PERFORM from elsewhere runs it.
+  for (size_t k = 0; k < program_.sections.size(); ++k) {
+    const SectionHeader& h = program_.sections[k];
+    if (fits[k] && h.end_paragraph > h.first_paragraph && reach(h.first_paragraph, h.end_paragraph - 1).escapes)
+      fits[k] = false;
+  }
+  for (const Flow& f : flow_)
+    for (const auto& [a, b] : f.performs)
+      if (a < n && section_of[a] != SIZE_MAX && fits[section_of[a]] && reach(a, b).escapes) fits[section_of[a]] = false;
   // The paragraphs each section's PERFORMs of other code can reach.
   auto reach_of = [&](size_t k) {
     std::set<size_t> reached;
@@ -287,7 +302,7 @@ std::vector<size_t> Generator::movable_sections() {
     for (size_t i = h.first_paragraph; i < h.end_paragraph && i < n; ++i)
       for (const auto& [a, b] : flow_[i].performs)
         if (section_of[a] != k)
-          for (size_t r : reachable_paragraphs(a, b)) reached.insert(r);
+          for (size_t r : reach(a, b).paragraphs) reached.insert(r);
     return reached;
   };
   std::vector<size_t> order;

@@ -199,15 +199,15 @@ TEST(Segments, PerformOfFixedCodeThatStaysInTheRootOrItsOwnSegmentIsKept) {
 // Two sections of N paragraphs of DISPLAY statements each, headed
 // `first` and `second` (the first section's line is 12); `main` goes
 // before MAIN's STOP RUN, and each section starts with a paragraph GA (GB)
-// that goes to its first paragraph B0A (B0B).
+// that goes to its first paragraph B0A (B0B), or to `away`.
 std::string displays(const std::string& first, const std::string& second, int paragraphs,
-                     const std::string& main = "") {
+                     const std::string& main = "", const std::string& away = "") {
   std::string text = "       MAIN SECTION.\n       M.\n           PERFORM BIG.\n           PERFORM BIG2.\n"
                      "           " + main + "STOP RUN.\n";
   for (const std::string* header : {&first, &second}) {
     const std::string x = header == &first ? "A" : "B";
     text += "       " + std::string(header == &first ? "BIG " : "BIG2 ") + *header + ".\n";
-    text += "       G" + x + ".\n           GO TO B0" + x + ".\n";
+    text += "       G" + x + ".\n           GO TO " + (away.empty() ? "B0" + x : away) + ".\n";
     for (int p = 0; p < paragraphs; ++p) {
       text += "       B" + std::to_string(p) + x + ".\n";
       for (int k = 0; k < 40; ++k) text += "           DISPLAY \"ABCDEFGH\" K.\n";
@@ -243,14 +243,14 @@ TEST(Segments, WithoutNumbersTheLargestMovableSectionsGoIntoOverlays) {
 struct UnmovableCase {
   const char* why;
   int paragraphs;
-  std::string main;
+  std::string main, away;
 };
 
 class Unmovable : public ::testing::TestWithParam<UnmovableCase> {};
 
 TEST_P(Unmovable, CodePastTheRootSegmentSaysWhereTheSectionsCanGo) {
   std::string m = messages(compile(program(kItems, displays("SECTION", "SECTION", GetParam().paragraphs,
-                                                            GetParam().main))));
+                                                            GetParam().main, GetParam().away))));
   EXPECT_NE(m.find("1: the program's code (65536 bytes or more) passes the 64 KB of its root code segment; "
                    "sections given segment numbers 50-99 go into independent segments outside it"),
             std::string::npos)
@@ -264,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // An overlay would reset them on every entry.
                       UnmovableCase{"an ALTERed paragraph in each", 70,
                                     "ALTER GA TO PROCEED TO B1A.\n           ALTER GB TO PROCEED TO B1B.\n"
-                                    "           "}));
+                                    "           "},
+                      // A PERFORM of the section would stay active when it leaves.
+                      UnmovableCase{"a GO TO out of each", 70, "", "M"}));
 
 TEST(Segments, AnOverlayPastItsSegmentIsReportedAtItsSection) {
   std::string m = messages(compile(program(kItems, displays("SECTION 50", "SECTION 55", 140))));
