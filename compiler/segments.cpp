@@ -286,12 +286,6 @@ std::vector<size_t> Generator::movable_sections() {
       for (size_t i = std::min(a, b); i <= std::max(a, b) && i < n; ++i)
         if (section_of[i] == SIZE_MAX || section_of[i] != section_of[a] || section_of[b] != section_of[a])
           if (section_of[i] != SIZE_MAX) fits[section_of[i]] = false;
-  // The whole section as a range, as its PERFORM from elsewhere runs it.
-  for (size_t k = 0; k < program_.sections.size(); ++k) {
-    const SectionHeader& h = program_.sections[k];
-    if (fits[k] && h.end_paragraph > h.first_paragraph && reach(h.first_paragraph, h.end_paragraph - 1).escapes)
-      fits[k] = false;
-  }
   for (const Flow& f : flow_)
     for (const auto& [a, b] : f.performs)
       if (a < n && section_of[a] != SIZE_MAX && fits[section_of[a]] && reach(a, b).escapes) fits[section_of[a]] = false;
