@@ -128,9 +128,29 @@ public:
   void display(const Statement& s);
   void call(const Statement& s);
   void set(const Statement& s);
+  // ---- INITIALIZE (codegen_initialize.cpp) ----
   void initialize(const Statement& s);
-  void initialize_item(const DataItem& item, int offset, int& count, const Location& where);
+  bool initialize_affects(const DataItem& item, const Statement& s) const;
+  bool initialize_covers(const DataItem& item, const Statement& s) const;
+  void initialize_item(const DataItem& item, const std::string& base, int at, int& count, const Statement& s);
+  void initialize_elementary(const DataItem& item, const std::string& ref, const Statement& s);
+  std::string sub_ref(const std::string& ref, int by) const;
+  // ---- console ACCEPT (codegen_console.cpp) ----
   void accept(const Statement& s);
+  void keyboard_accept(const Field& dst, const Location& where);
+  // ---- class names (codegen_classes.cpp) ----
+  void class_test(const Condition& c, const Field& f, bool sense, const std::string& target);
+  std::string counter_cell();
+  // ---- CALL and CANCEL (codegen_calls.cpp) ----
+  void cancel(const Statement& s);
+  // ---- CORRESPONDING (codegen_corresponding.cpp) ----
+  struct CorrespondingPair {
+    DataItem* from = nullptr;
+    DataItem* to = nullptr;
+  };
+  void corresponding_pairs(DataItem& from, DataItem& to, bool numeric_only, std::vector<CorrespondingPair>& out);
+  void move_corresponding(const Statement& s);
+  void arithmetic_corresponding(const Statement& s);
   void go_to(const Statement& s);
   void alter(const Statement& s);
 
