@@ -148,12 +148,13 @@ void Generator::binary_to_cell(const Field& f, const std::string& cell) {
   binary_conversion(5, 0, true, t.ref, cell);
 }
 
-void Generator::move(const Field& src, const Field& dst, const Location& where) {
+void Generator::move(const Field& src_in, const Field& dst_in, const Location& where) {
+  Field src = src_in, dst = dst_in;
+  if (!current_length(src, where) || !current_length(dst, where)) return;
   if (!src.length_cell.empty() || !dst.length_cell.empty()) {
     text_move(src, dst, where);
     return;
   }
-  if (depending_move(src, dst, where)) return;
   const bool dst_group = dst.item && dst.item->is_group();
   if (dst.edited && !dst_group) {
     edit_move(src, dst, where);

@@ -46,14 +46,10 @@ std::unique_ptr<Expression> literal_expression(const Literal& lit) {
 
 // Compares two fields and branches to `target` when `r` holds (when ==
 // true) or does not hold (when == false).
-void Generator::compare_branch(const Field& a, const Field& b, Relation r, bool when, const std::string& target,
+void Generator::compare_branch(const Field& a_in, const Field& b_in, Relation r, bool when, const std::string& target,
                                const Location& where) {
-  if (variable_length(a) || variable_length(b)) {
-    for_each_length(a, where, [&](const Field& x) {
-      for_each_length(b, where, [&](const Field& y) { compare_branch(x, y, r, when, target, where); });
-    });
-    return;
-  }
+  Field a = a_in, b = b_in;
+  if (!current_length(a, where) || !current_length(b, where)) return;
   Relation wanted = when ? r : negated(r);
   const bool numeric = a.numeric && b.numeric && !(a.item && a.item->is_group()) && !(b.item && b.item->is_group());
   if (numeric) {

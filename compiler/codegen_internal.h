@@ -52,7 +52,6 @@ struct Field {
   const DataItem* item = nullptr;  // nullptr for literals and temporaries
   bool figurative = false;    // one character repeated (ref names it)
   bool edited = false;        // numeric-edited or alphanumeric-edited
-  bool length_fixed = false;  // a group of OCCURS DEPENDING ON at one count
   // A reference modification whose length is known only at run time: the
   // integer cell that holds it (length is then the most it can be).
   std::string length_cell;
@@ -144,10 +143,9 @@ public:
   std::string offset_ref(const std::string& ref, int by) const;
 
   // ---- groups holding OCCURS DEPENDING ON (codegen_depending.cpp) ----
-  bool variable_length(const Field& f) const;
-  // Emits `body` once for each length `f` can have and a dispatch on the count.
-  void for_each_length(const Field& f, const Location& where, const std::function<void(const Field&)>& body);
-  bool depending_move(const Field& src, const Field& dst, const Location& where);  // false: not such a MOVE
+  bool variable_length(const Field& f) const;  // such a group, its length not worked out yet
+  // Such a group gets the cell of its current length; false after an error.
+  bool current_length(Field& f, const Location& where);
 
   // ---- edited items (codegen_editing.cpp) ----
   bool numeric_edited(const Field& f) const;

@@ -365,6 +365,11 @@ void Generator::display(const Statement& s) {
     const bool found = operand_field(o, nullptr, f);
     --dynamic_allowed_;
     if (!found) return;
+    if ((flags & 1) && variable_length(f)) {
+      d_.not_supported(o.where, "DISPLAY UPON PRINTER of a group holding OCCURS DEPENDING ON");
+      return;
+    }
+    if (!current_length(f, o.where)) return;
     if (!f.length_cell.empty() && (flags & 1)) {
       d_.not_supported(o.where, "DISPLAY UPON PRINTER of a reference modification of variable length");
       return;
@@ -405,24 +410,17 @@ void Generator::display(const Statement& s) {
       if (last && !s.no_advancing) emit(".word " + word_text(0x6800 | flags | 0x10u) + ", 0, " + f.ref + ", 0");
       continue;
     }
-    bool ok = true;
-    for_each_length(parts[k], s.where, [&](const Field& f) {
-      for (int done = 0; ok && (done < f.length || (f.length == 0 && done == 0));) {
-        int n = std::min(f.length - done, 2047);
-        std::string r = done ? offset_ref(f.ref, done) : f.ref;
-        if (r.empty()) {
-          d_.not_supported(s.where, "DISPLAY of a subscripted item longer than 2047 bytes");
-          ok = false;
-          return;
-        }
-        bool end_line = last && done + n >= f.length && !s.no_advancing;
-        emit(".word " + word_text(0x6800 | flags | (end_line ? 0x10u : 0u)) + ", " + word_text(unsigned(n)) + ", " + r +
-             ", 0");
-        done += n;
-        if (n == 0) break;
-      }
-    });
-    if (!ok) return;
+    const Field& f = parts[k];
+    for (int done = 0; done < f.length || (f.length == 0 && done == 0);) {
+      int n = std::min(f.length - done, 2047);
+      std::string r = done ? offset_ref(f.ref, done) : f.ref;
+      if (r.empty()) { d_.not_supported(s.where, "DISPLAY of a subscripted item longer than 2047 bytes"); return; }
+      bool end_line = last && done + n >= f.length && !s.no_advancing;
+      emit(".word " + word_text(0x6800 | flags | (end_line ? 0x10u : 0u)) + ", " + word_text(unsigned(n)) + ", " + r +
+           ", 0");
+      done += n;
+      if (n == 0) break;
+    }
   }
 }
 
