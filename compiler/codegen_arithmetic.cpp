@@ -152,7 +152,12 @@ void Generator::move(const Field& src_in, const Field& dst_in, const Location& w
   Field src = src_in, dst = dst_in;
   if (!current_length(src, where) || !current_length(dst, where)) return;
   if (!src.length_cell.empty() || !dst.length_cell.empty()) {
-    text_move(src, dst, where);
+    // An empty sender moves as spaces; an empty receiver takes nothing.
+    unless_empty(dst, where, [&] {
+      unless_empty(src, where, [&] { text_move(src, dst, where); }, [&] {
+        text_move(literal_field(Literal{where, false, " ", Figurative::Space}, &dst), dst, where);
+      });
+    }, [] {});
     return;
   }
   const bool dst_group = dst.item && dst.item->is_group();

@@ -75,7 +75,19 @@ void Generator::compare_branch(const Field& a_in, const Field& b_in, Relation r,
     *f = t;
   }
   if (!left.length_cell.empty() || !right.length_cell.empty()) {
-    text_compare(left, right, test_code(wanted), target, where);
+    // An empty operand compares as spaces (as one space, which the shorter
+    // operand's padding makes as long as the other); two empty ones are equal.
+    const unsigned t = test_code(wanted);
+    auto spaces = [&] { return literal_field(Literal{where, false, " ", Figurative::None}, nullptr); };
+    unless_empty(left, where, [&] {
+      unless_empty(right, where, [&] { text_compare(left, right, t, target, where); },
+                   [&] { text_compare(left, spaces(), t, target, where); });
+    }, [&] {
+      unless_empty(right, where, [&] { text_compare(spaces(), right, t, target, where); }, [&] {
+        if (wanted == Relation::Equal || wanted == Relation::LessEqual || wanted == Relation::GreaterEqual)
+          emit("goto " + target);
+      });
+    });
     return;
   }
   if (left.figurative && !right.figurative) {

@@ -3,7 +3,8 @@
 // occurrences times the occurrence's size. A MOVE, DISPLAY or comparison of
 // such a group works that length out into a cell and hands the group on as
 // an operand of variable length (length_cell), which the text instructions
-// of codegen_strings.cpp move, compare and display.
+// of codegen_strings.cpp move, compare and display; when it can be 0, a
+// test of the length goes first.
 #include "codegen_internal.h"
 
 namespace cobolc {
@@ -67,6 +68,32 @@ bool Generator::current_length(Field& f, const Location& where) {
   f.length_cell = permanent_cell();
   binary_to_cell(value, f.length_cell);
   return true;
+}
+
+// A group with no fixed part whose table may hold no occurrence can be 0
+// bytes long, which the text instructions refuse: such a length is tested
+// first, and `empty` runs in its place.
+void Generator::unless_empty(const Field& f, const Location& where, const std::function<void()>& normal,
+                             const std::function<void()>& empty) {
+  const DataItem* table = f.item && f.item->is_group() ? depending_table(*f.item) : nullptr;
+  if (f.length_cell.empty() || !table || table->occurs_min > 0 || f.length != table->size * table->occurs) {
+    normal();
+    return;
+  }
+  Field length;
+  length.ref = cell_reference(f.length_cell);
+  length.length = 2;
+  length.storage = Storage::Binary;
+  length.numeric = true;
+  length.digits = 4;
+  length.is_signed = true;
+  const std::string none = label(), done = label();
+  compare_branch(length, literal_field(Literal{where, true, "0"}, nullptr), Relation::Equal, true, none, where);
+  normal();
+  emit("goto " + done);
+  place(none);
+  empty();
+  place(done);
 }
 
 }  // namespace cobolc

@@ -146,6 +146,8 @@ public:
   bool variable_length(const Field& f) const;  // such a group, its length not worked out yet
   // Such a group gets the cell of its current length; false after an error.
   bool current_length(Field& f, const Location& where);
+  void unless_empty(const Field& f, const Location& where, const std::function<void()>& normal,
+                    const std::function<void()>& empty);
 
   // ---- edited items (codegen_editing.cpp) ----
   bool numeric_edited(const Field& f) const;

@@ -406,7 +406,7 @@ void Generator::display(const Statement& s) {
     bool last = k + 1 == parts.size();
     if (!parts[k].length_cell.empty()) {
       const Field& f = parts[k];
-      dynamic_display(f, flags);
+      unless_empty(f, s.where, [&] { dynamic_display(f, flags); }, [] {});
       if (last && !s.no_advancing) emit(".word " + word_text(0x6800 | flags | 0x10u) + ", 0, " + f.ref + ", 0");
       continue;
     }

@@ -32,6 +32,11 @@
        01  IX-COPY             PIC 99.
        01  SAVE-IX             USAGE INDEX.
        01  BIG-COUNT           PIC 999 VALUE 0.
+       01  LOADED              PIC S9(4) COMP VALUE 0.
+       01  LOADED-TABLE.
+           05  LOADED-CODE     PIC XX OCCURS 0 TO 5 TIMES
+                               DEPENDING ON LOADED.
+       01  SIX                 PIC X(6) VALUE "ABCDEF".
        01  BIG-REC.
            05  BIG-HEAD        PIC XX VALUE "<<".
            05  BIG-CELL        PIC X OCCURS 0 TO 200 TIMES
@@ -121,4 +126,17 @@
            MOVE 200 TO BIG-COUNT.
            IF BIG-CELL(131) = SPACE AND BIG-CELL(132) = "Z"
                DISPLAY "ODO-21 OK" ELSE DISPLAY "ODO-21 FAIL".
+           MOVE LOADED-TABLE TO SIX.
+           DISPLAY "ODO-22 [" SIX "][" LOADED-TABLE "]".
+           MOVE "XYZ" TO LOADED-TABLE.
+           IF LOADED-TABLE = SPACES AND LOADED-TABLE = "  "
+               AND LOADED-TABLE < "A"
+               DISPLAY "ODO-23 OK" ELSE DISPLAY "ODO-23 FAIL".
+           MOVE 2 TO LOADED.
+           MOVE "PQRS" TO LOADED-TABLE.
+           MOVE LOADED-TABLE TO SIX.
+           IF LOADED-TABLE = "PQRS" AND SIX = "PQRS"
+               DISPLAY "ODO-24 OK" ELSE DISPLAY "ODO-24 FAIL".
+           MOVE 5 TO LOADED.
+           DISPLAY "ODO-25 [" LOADED-TABLE "]".
            STOP RUN.
