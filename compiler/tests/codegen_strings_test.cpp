@@ -80,6 +80,8 @@ TEST_P(TextRefused, AtItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Statements, TextRefused,
     ::testing::Values(
+        // ALL of a literal with no characters once repeated it for ever.
+        RefusedCase{"MOVE ALL X\"\" TO A5.", "ALL needs a literal of at least one character"},
         RefusedCase{"MOVE A5 (0:1) TO B5.", "reference modification start 0 is outside 1 to 5 of A5"},
         RefusedCase{"MOVE A5 (6:) TO B5.", "reference modification start 6 is outside 1 to 5 of A5"},
         RefusedCase{"MOVE A5 (2:5) TO B5.", "reference modification length 5 does not fit A5 from position 2"},
