@@ -168,8 +168,10 @@ GeneratedProgram Generator::run() {
       // The usual reason: more code than one 64 KB code segment holds.
       auto past = std::find_if(r.errors.begin(), r.errors.end(),
                                [](const std::string& e) { return e.find("64 KB") != std::string::npos; });
-      if (past != r.errors.end() || r.object.code.size() >= 0xF000)
+      if (past != r.errors.end() || r.object.code.size() >= 0xF000) {
+        if (!segmented_ && automatic_overlays(out)) return out;
         code_limit(past != r.errors.end() ? *past : r.errors.front(), r.object.code.size());
+      }
       else
         d_.error(program_.where, "cannot assemble the object code: " + r.errors.front());
     }

@@ -206,6 +206,15 @@ public:
   std::string segment_word(const std::string& label) const;
   void build_flow();
   std::set<int> reachable_spaces(size_t a, size_t b);
+  // What running the range of paragraphs a..b can reach, and whether a GO
+  // TO leaves it (or a range it PERFORMs).
+  struct Reach {
+    std::set<size_t> paragraphs;
+    bool escapes = false;
+  };
+  const Reach& reach(size_t a, size_t b);
+  std::vector<size_t> movable_sections();
+  bool automatic_overlays(GeneratedProgram& out);
   std::string segment_tables(const std::function<std::string(const std::string&)>& resolve, size_t first_line);
   void code_limit(const std::string& error, size_t root_size);
   struct Flow {
@@ -220,7 +229,11 @@ public:
   std::map<int, Location> overlay_where_;            // an overlay's first section
   std::vector<std::pair<size_t, int>> overlay_lines_;  // the assembly line where an overlay starts
   std::vector<Flow> flow_;
-  std::map<std::pair<size_t, size_t>, std::set<int>> reach_cache_;
+  std::map<std::pair<size_t, size_t>, Reach> reach_cache_;
+  std::map<size_t, int> placed_;     // sections moved into overlays by the compiler: section -> overlay
+  std::vector<size_t> section_text_;  // the length of each section's code text
+  size_t paragraph_start_ = 0;
+  bool code_limit_ = false;          // a code segment passed 64 KB
 
   // ---- files (codegen_files.cpp) ----
   struct FileInfo {
@@ -281,6 +294,9 @@ public:
 };
 
 std::string word_text(unsigned value);   // "0x1234"
+// Whether a data reference is indirect (through an integer cell: a
+// subscripted item), so that no offset can be added to it.
+bool indirect_ref(const std::string& ref);
 // Calls f on every statement of the list and of the lists nested in it.
 void for_each_statement(const Statements& list, const std::function<void(const Statement&)>& f);
 

@@ -302,6 +302,8 @@ Statement Parser::statement() {
     s.kind = Statement::Kind::Accept;
     s.targets.push_back({reference(), false});
     if (accept("FROM")) s.from = expect_name("DATE, DAY, DAY-OF-WEEK, TIME or a mnemonic name");
+    // ACCEPT ... FROM DATE YYYYMMDD, FROM DAY YYYYDDD: the year with its century.
+    if ((s.from == "DATE" && accept("YYYYMMDD")) || (s.from == "DAY" && accept("YYYYDDD"))) s.from += " " + t_[i_ - 1].text;
     end_scope("END-ACCEPT");
   } else if (w == "SET") {
     s.kind = Statement::Kind::Set;
