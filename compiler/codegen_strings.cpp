@@ -138,6 +138,14 @@ bool Generator::modified_field(const Modified& m, Field& f, const Location& wher
   return true;
 }
 
+// Where a statement needs a whole item (INITIALIZE, CORRESPONDING, a
+// record name, a condition name, USING).
+bool Generator::unmodified(const Reference& ref) {
+  if (!ref.modification) return true;
+  d_.error(ref.modification->where, "reference modification is not allowed here");
+  return false;
+}
+
 // ---- operands of the text instructions -------------------------------------------
 
 // A data reference and the length word: the length, the repeated

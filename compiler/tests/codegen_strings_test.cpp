@@ -99,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "STRING needs an unedited alphanumeric receiving item without JUSTIFIED"},
         RefusedCase{"STRING B4 DELIMITED SIZE INTO A5.", "a COMP or COMP-3 item cannot be used as characters here"}));
 
+// Statements that need a whole item refuse a part of one.
+class WholeItems : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WholeItems, RefuseAReferenceModification) {
+  Compilation c = compile(program("       01  G.\n           05  G1 PIC X(4).\n       01  F PIC X.\n"
+                                  "           88  F-ON VALUE \"Y\".\n",
+                                  "       P.\n           " + GetParam() + "\n"));
+  EXPECT_EQ(messages(c), "11: reference modification is not allowed here\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, WholeItems,
+                         ::testing::Values("INITIALIZE G (1:2).", "MOVE CORRESPONDING G (1:2) TO G.",
+                                           "MOVE CORRESPONDING G TO G (2:).", "SET F-ON (1:1) TO TRUE.",
+                                           "IF F-ON (1:1) CONTINUE."));
+
 // A part of run-time length goes to a number through a temporary of its
 // most characters, which must be digits a number can hold.
 TEST(TextMove, ToANumberTakesAtMost31Characters) {
