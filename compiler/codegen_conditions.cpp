@@ -188,7 +188,7 @@ void Generator::condition_name(const Condition& c, bool when, const std::string&
     return;
   }
   if (!ref.qualifiers.empty() || layout_.find(ref.name) == nullptr) item = layout_.resolve(ref, d_);
-  if (!item) return;
+  if (!item || !unmodified(ref)) return;
   Reference variable = ref;
   variable.item = item->parent;
   variable.name = item->parent->name;
