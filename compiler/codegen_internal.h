@@ -198,7 +198,6 @@ public:
   std::map<size_t, int> placed_;     // sections moved into overlays by the compiler: section -> overlay
   std::vector<size_t> section_text_;  // the length of each section's code text
   size_t paragraph_start_ = 0;
-  bool code_limit_ = false;          // a code segment passed 64 KB
 
   // ---- files (codegen_files.cpp) ----
   struct FileInfo {

@@ -324,28 +324,43 @@ std::vector<size_t> Generator::movable_sections() {
 
 // A program without segment numbers whose root code passes 64 KB: its
 // largest movable sections go into overlays 1, 2, ... (each its own), as
-// few as make the root fit. The code is generated again for each try and
-// checked as if the programmer had numbered those sections.
+// few as make the root fit. The code is generated again, first with every
+// movable section moved, which gives each one's size, then with as few as
+// those sizes say are needed; each try is checked as if the programmer
+// had numbered those sections.
 bool Generator::automatic_overlays(GeneratedProgram& out) {
   if (segmented_ || !placed_.empty()) return false;
   const std::vector<size_t> movable = movable_sections();
-  for (size_t count = 1; count <= movable.size(); count = count == movable.size() ? count + 1 : std::min(2 * count, movable.size())) {
+  auto attempt = [&](size_t count, GeneratedProgram& o) {
     Diagnostics scratch;
     Generator again(program_, layout_, scratch);
     for (size_t k = 0; k < count; ++k) again.placed_[movable[k]] = int(k + 1);
-    GeneratedProgram o = again.run();
-    if (scratch.error_count() == 0) {
-      std::string names;
-      for (size_t k = 0; k < count; ++k) names += (k ? ", " : "") + program_.sections[movable[k]].name;
-      d_.warning(program_.where, "the program's code passes the 64 KB of its root code segment: section" +
-                                     std::string(count > 1 ? "s " : " ") + names + " go into independent segments");
-      out = std::move(o);
-      return true;
-    }
-    // With more sections moved the root shrinks and leaves more room for each overlay.
-    if (!again.code_limit_) return false;
+    o = again.run();
+    return scratch.error_count() == 0;
+  };
+  GeneratedProgram all;
+  if (movable.empty() || !attempt(movable.size(), all)) return false;
+  // The root with only the first `count` moved holds the others' code too.
+  const size_t root = all.object.code.size();
+  std::vector<size_t> size(movable.size());
+  for (size_t k = 0; k < movable.size(); ++k) size[k] = all.object.overlays[unsigned(k + 1)].size() - root;
+  size_t count = 1;
+  for (; count < movable.size(); ++count) {
+    size_t rest = root;
+    for (size_t k = count; k < movable.size(); ++k) rest += size[k];
+    bool fits = rest < 0x10000;
+    for (size_t k = 0; k < count && fits; ++k) fits = rest + size[k] <= 0x10000;
+    if (fits) break;
   }
-  return false;
+  GeneratedProgram fewer;
+  if (count < movable.size() && attempt(count, fewer)) all = std::move(fewer);
+  else count = movable.size();
+  std::string names;
+  for (size_t k = 0; k < count; ++k) names += (k ? ", " : "") + program_.sections[movable[k]].name;
+  d_.warning(program_.where, "the program's code passes the 64 KB of its root code segment: section" +
+                                 std::string(count > 1 ? "s " : " ") + names + " go into independent segments");
+  out = std::move(all);
+  return true;
 }
 
 // ---- the segments' tables ------------------------------------------------------------
@@ -388,7 +403,6 @@ void Generator::code_limit(const std::string& error, size_t root_size) {
   int overlay = 0;
   for (const auto& [from, n] : overlay_lines_)
     if (line > from) overlay = n;
-  code_limit_ = true;
   if (overlay != 0) {
     d_.error(overlay_where_[overlay], "the code of " + segment_name(overlay) +
                                           " passes the 64 KB of its overlay, whose offsets start after the " +
