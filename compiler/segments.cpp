@@ -29,6 +29,8 @@ void for_each_statement(const Statements& list, const std::function<void(const S
 
 namespace {
 constexpr int kFirstIndependent = 50;
+// The states the flow analysis visits in one compilation at most.
+constexpr size_t kReachBudget = 500000;
 
 int overlay_of_segment(int segment) { return segment >= kFirstIndependent ? segment - (kFirstIndependent - 1) : 0; }
 int segment_of_overlay(int overlay) { return overlay + kFirstIndependent - 1; }
@@ -225,7 +227,9 @@ void Generator::build_flow() {
 // a GO TO out of the range goes on from its target to the program's end.
 std::set<int> Generator::reachable_spaces(size_t a, size_t b) {
   std::set<int> spaces;
-  for (size_t i : reach(a, b).paragraphs) spaces.insert(paragraph_space_[i]);
+  const std::vector<bool>& reached = reach(a, b).paragraphs;
+  for (size_t i = 0; i < reached.size(); ++i)
+    if (reached[i]) spaces.insert(paragraph_space_[i]);
   return spaces;
 }
 
@@ -237,13 +241,23 @@ const Generator::Reach& Generator::reach(size_t a, size_t b) {
   std::set<std::tuple<size_t, size_t, size_t>> seen;  // paragraph, its range's first and last
   std::vector<std::tuple<size_t, size_t, size_t>> work;
   Reach r;
-  for (size_t i = a; i <= b; ++i) work.emplace_back(i, a, b);
+  r.paragraphs.assign(last + 1, false);
+  // Falling through from the range's first paragraph visits the others.
+  if (a <= b && b <= last) work.emplace_back(a, a, b);
   while (!work.empty()) {
     auto state = work.back();
     work.pop_back();
     if (!seen.insert(state).second) continue;
+    if ((reach_steps_ += 1 + flow_[std::get<0>(state)].jumps.size() + flow_[std::get<0>(state)].performs.size()) >
+        kReachBudget) {
+      // Past what a compile may spend here: assume the range reaches
+      // everything, which refuses rather than guesses.
+      r.paragraphs.assign(last + 1, true);
+      r.escapes = true;
+      break;
+    }
     const auto [i, first, end] = state;
-    r.paragraphs.insert(i);
+    r.paragraphs[i] = true;
     if (i < end) work.emplace_back(i + 1, first, end);
     for (size_t j : flow_[i].jumps) {
       if (j >= first && j <= end) {
@@ -254,7 +268,7 @@ const Generator::Reach& Generator::reach(size_t a, size_t b) {
       }
     }
     for (const auto& [c, d] : flow_[i].performs)
-      for (size_t k = c; k <= d && k <= last; ++k) work.emplace_back(k, c, d);
+      if (c <= d && d <= last) work.emplace_back(c, c, d);
   }
   return reach_cache_[{a, b}] = std::move(r);
 }
@@ -291,12 +305,15 @@ std::vector<size_t> Generator::movable_sections() {
       if (a < n && section_of[a] != SIZE_MAX && fits[section_of[a]] && reach(a, b).escapes) fits[section_of[a]] = false;
   // The paragraphs each section's PERFORMs of other code can reach.
   auto reach_of = [&](size_t k) {
-    std::set<size_t> reached;
+    std::vector<bool> reached(n, false);
     const SectionHeader& h = program_.sections[k];
     for (size_t i = h.first_paragraph; i < h.end_paragraph && i < n; ++i)
       for (const auto& [a, b] : flow_[i].performs)
-        if (section_of[a] != k)
-          for (size_t r : reach(a, b).paragraphs) reached.insert(r);
+        if (section_of[a] != k) {
+          const std::vector<bool>& more = reach(a, b).paragraphs;
+          for (size_t r = 0; r < n; ++r)
+            if (more[r]) reached[r] = true;
+        }
     return reached;
   };
   std::vector<size_t> order;
@@ -304,16 +321,16 @@ std::vector<size_t> Generator::movable_sections() {
     if (fits[k]) order.push_back(k);
   std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return section_text_[x] > section_text_[y]; });
   std::vector<size_t> chosen;
-  std::vector<std::set<size_t>> reaches;
+  std::vector<std::vector<bool>> reaches;
   for (size_t k : order) {
     if (chosen.size() == 50) break;
-    std::set<size_t> reached = reach_of(k);
+    std::vector<bool> reached = reach_of(k);
     bool clash = false;
     for (size_t c = 0; c < chosen.size() && !clash; ++c) {
       const SectionHeader& other = program_.sections[chosen[c]];
       const SectionHeader& self = program_.sections[k];
-      for (size_t i = other.first_paragraph; i < other.end_paragraph && !clash; ++i) clash = reached.count(i) > 0;
-      for (size_t i = self.first_paragraph; i < self.end_paragraph && !clash; ++i) clash = reaches[c].count(i) > 0;
+      for (size_t i = other.first_paragraph; i < other.end_paragraph && !clash; ++i) clash = reached[i];
+      for (size_t i = self.first_paragraph; i < self.end_paragraph && !clash; ++i) clash = reaches[c][i];
     }
     if (clash) continue;
     chosen.push_back(k);
