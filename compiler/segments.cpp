@@ -9,7 +9,9 @@
 // address of its fix-up list and then takes the offsets after the root
 // code's: the run-time tells range ends apart by their offsets, so a range
 // end in an overlay never has the offset of one in the root.
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 
