@@ -246,7 +246,7 @@ std::string Generator::finish_assembly() {
   for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
   name.resize(6, ' ');
   a << "id: .byte \"" << name << "\", 0, 0\n .addr " << (program_.special.switches.empty() ? 0 : 1) << "\n";
-  a << "occurs:\n" << (occurs_.empty() ? " .word 0\n" : occurs_);
+  a << "occurs:\n" << (occurs_.empty() ? " .word 0\n" : resolve(occurs_));
   std::string text = a.str();
   return text + segment_tables(resolve, size_t(std::count(text.begin(), text.end(), '\n')));
 }
