@@ -221,7 +221,7 @@ public:
   // What running the range of paragraphs a..b can reach, and whether a GO
   // TO leaves it (or a range it PERFORMs).
   struct Reach {
-    std::set<size_t> paragraphs;
+    std::vector<bool> paragraphs;   // by paragraph index
     bool escapes = false;
   };
   const Reach& reach(size_t a, size_t b);
@@ -242,10 +242,10 @@ public:
   std::vector<std::pair<size_t, int>> overlay_lines_;  // the assembly line where an overlay starts
   std::vector<Flow> flow_;
   std::map<std::pair<size_t, size_t>, Reach> reach_cache_;
+  size_t reach_steps_ = 0;
   std::map<size_t, int> placed_;     // sections moved into overlays by the compiler: section -> overlay
   std::vector<size_t> section_text_;  // the length of each section's code text
   size_t paragraph_start_ = 0;
-  bool code_limit_ = false;          // a code segment passed 64 KB
 
   // ---- files (codegen_files.cpp) ----
   struct FileInfo {
