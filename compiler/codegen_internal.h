@@ -101,6 +101,7 @@ public:
   };
   bool modify(const Reference& ref, const DataItem& item, int& offset, std::vector<Variable>& variables, Modified& out);
   bool modified_field(const Modified& m, Field& f, const Location& where);
+  void length_check(const std::string& cell);
   bool unmodified(const Reference& ref);   // false, after a message, for a reference modification
   std::string text_operand(const Field& f, const Location& where);
   std::string number_operand(const Field& f, const Location& where);

@@ -101,6 +101,7 @@ bool Generator::modify(const Reference& ref, const DataItem& item, int& offset, 
     if (!ok) return false;
     out.length_cell = permanent_cell();
     binary_to_cell(value, out.length_cell);
+    length_check(out.length_cell);
     return true;
   }
   if (literal_integer(*m.length, length)) {
@@ -121,7 +122,17 @@ bool Generator::modify(const Reference& ref, const DataItem& item, int& offset, 
   }
   out.length_cell = permanent_cell();
   binary_to_cell(value, out.length_cell);
+  length_check(out.length_cell);
   return true;
+}
+
+// A length below 1 stops the run with SUBSCRIPT FAULT, as a start below 1
+// does: a SUBSCRIPT of the length cell with element size 0.
+void Generator::length_check(const std::string& cell) {
+  const int index = occurs_words_;
+  occurs_ += " .word 0, " + cell_reference(cell) + ", 0\n";
+  occurs_words_ += 3;
+  emit("subscript " + std::to_string(statement_cell()) + ", " + data_ref(0) + ", 1, " + std::to_string(index));
 }
 
 // The modified part is an alphanumeric item of its own.
