@@ -3,18 +3,21 @@
 // (op bytes 0xA0-0xA7, hook 16) carries the edit moves and ACCEPT FROM
 // DAY-OF-WEEK; their encoding is in corun/README.md ("Extension
 // instructions"). Opcode 23 (hook 15) carries the text instructions
-// (string_instructions.h).
+// (string_instructions.h), opcode 27 (hook 10) the sort instructions
+// (sort_instructions.h).
 #pragma once
 
 #include "cobolrt_module.h"
+#include "sort_instructions.h"
 #include "string_instructions.h"
 
 namespace toolchain {
 
 class ExtensionInstructions {
 public:
-  explicit ExtensionInstructions(cobolrt::Runtime& rt) : rt_(rt), strings_(rt) {}
-  // Fills hook 16, and hook 15 with the text instructions.
+  explicit ExtensionInstructions(cobolrt::Runtime& rt) : rt_(rt), strings_(rt), sorts_(rt) {}
+  // Fills hook 16, hook 15 with the text instructions and hook 10 with
+  // the sort instructions.
   void install();
 
   // Forms of opcode 20 (its modifier byte; op byte 0xA0).
@@ -27,6 +30,7 @@ private:
   void day_of_week(pc::Regs& r);
   cobolrt::Runtime& rt_;
   StringInstructions strings_;
+  SortInstructions sorts_;
 };
 
 }  // namespace toolchain
