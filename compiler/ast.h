@@ -116,6 +116,7 @@ struct FileDescription {
   bool has_linage = false;
   LinageValue body, footing, top, bottom;
   std::vector<DataItem*> records;
+  bool sort = false;             // an SD entry: a sort or merge file
 };
 
 // ---- the PROCEDURE DIVISION ----------------------------------------------------
@@ -185,6 +186,7 @@ struct Condition {
 struct Statement;
 using Statements = std::vector<Statement>;
 struct TextStatement;  // INSPECT, STRING, UNSTRING and SEARCH (ast_strings.h)
+struct SortStatement;  // SORT and MERGE (ast_sort.h)
 
 struct Target {
   Reference ref;
@@ -226,6 +228,7 @@ struct Statement {
     ExitProgram, Continue, StopRun, StopLiteral, Display, Accept, Set, Initialize, Call,
     Open, Close, Read, Write, Rewrite,
     Inspect, String, Unstring, Search,
+    Sort, Merge, Release, Return,
     Cancel,         // CANCEL: sources are the program names
     NextSentence,   // NEXT SENTENCE: on past the period that ends the sentence
     SentenceEnd,    // the period itself
@@ -308,6 +311,8 @@ struct Statement {
   // INSPECT, STRING, UNSTRING, SEARCH; ON OVERFLOW statements are in
   // then_branch, NOT ON OVERFLOW in else_branch.
   std::shared_ptr<TextStatement> text;
+  // SORT and MERGE.
+  std::shared_ptr<SortStatement> sort;
 };
 
 struct Paragraph {

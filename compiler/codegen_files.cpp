@@ -51,6 +51,7 @@ void Generator::prepare_files() {
       d_.error(c.where, "file " + c.name + " has no FD entry");
       continue;
     }
+    if (info.fd->sort) continue;  // a sort file has no file block (codegen_sort.cpp)
     if (info.fd->records.empty()) {
       d_.error(info.fd->where, "file " + c.name + " has no record description");
       continue;
@@ -142,7 +143,7 @@ void Generator::prepare_files() {
   for (const FileDescription& fd : program_.fds) {
     bool selected = false;
     for (const FileControl& c : program_.files) selected = selected || c.name == fd.name;
-    if (!selected) d_.error(fd.where, "FD " + fd.name + " has no SELECT");
+    if (!selected) d_.error(fd.where, (fd.sort ? "SD " : "FD ") + fd.name + " has no SELECT");
   }
 }
 
@@ -189,6 +190,8 @@ const Generator::FileInfo* Generator::file_info(const std::string& name, const L
   if (it != files_.end()) return &it->second;
   bool declared = false;
   for (const FileControl& c : program_.files) declared = declared || c.name == name;
+  for (const FileDescription& fd : program_.fds)
+    if (fd.name == name && fd.sort) d_.error(where, name + " is a sort file: only SORT, MERGE, RELEASE and RETURN name it");
   if (!declared) d_.error(where, name + " is not a file");
   return nullptr;
 }

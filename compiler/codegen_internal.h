@@ -250,6 +250,24 @@ public:
   std::vector<size_t> section_text_;  // the length of each section's code text
   size_t paragraph_start_ = 0;
 
+  size_t first_paragraph_of(const std::string& name) const;
+  size_t last_paragraph_of(const std::string& name) const;
+
+  // ---- SORT, MERGE, RELEASE and RETURN (codegen_sort.cpp) ----
+  struct SortFile {
+    const FileDescription* sd = nullptr;
+    int offset = 0, length = 0;        // the record area
+    std::string ref;                   // its data reference
+  };
+  bool sort_file(const std::string& name, const Location& where, SortFile& out);
+  void sort_statement(const Statement& s);
+  void release(const Statement& s);
+  void return_statement(const Statement& s);
+  bool in_sort_procedure(const Statement& s, const std::string& file, bool input);
+  std::map<std::string, std::set<size_t>> sort_procedures_;  // "INPUT F" / "OUTPUT F" -> their paragraphs
+  std::map<const Statement*, size_t> statement_paragraph_;
+  bool sort_procedures_known_ = false;
+
   // ---- files (codegen_files.cpp) ----
   struct FileInfo {
     const FileControl* control = nullptr;

@@ -86,6 +86,9 @@ void Generator::statement(const Statement& s) {
     case K::String: string_statement(s); break;
     case K::Unstring: unstring(s); break;
     case K::Search: search(s); break;
+    case K::Sort: case K::Merge: sort_statement(s); break;
+    case K::Release: release(s); break;
+    case K::Return: return_statement(s); break;
     case K::Unsupported: break;
   }
   temp_top_ = temp_mark;

@@ -47,7 +47,7 @@ void Parser::file_section(Program& p) {
     try {
       const Token& head = next();
       fd.where = head.where;
-      if (head.text == "SD") d_.not_supported(head.where, "SORT file (SD)");
+      fd.sort = head.text == "SD";
       fd.name = expect_name("file name");
       while (!at(TokenKind::Period) && !at_end_of_text()) {
         if (at("LINAGE")) {

@@ -80,6 +80,8 @@ private:
   void linage_clause(FileDescription& fd);
   // ---- INSPECT, STRING, UNSTRING, SEARCH (parser_strings.cpp) ----
   void text_statement(Statement& s, const std::string& verb);
+  void sort_statement(Statement& s);                 // parser_sort.cpp: SORT, MERGE, RELEASE, RETURN
+  Statement sort_procedure(const Location& where);
   void inspect(Statement& s);
   void inspect_phrases(struct InspectClause& c);
   Operand inspect_value();

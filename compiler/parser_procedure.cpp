@@ -21,9 +21,7 @@ const std::set<std::string>& verbs() {
 // Verbs the compiler reads but does not translate yet; each is skipped to
 // its END- word or the end of the sentence.
 const std::set<std::string>& unsupported_verbs() {
-  static const std::set<std::string> kVerbs = {"DELETE", "START",
-                                               "SORT", "MERGE",
-                                               "RELEASE", "RETURN", "ENTER", "USE", "EXHIBIT"};
+  static const std::set<std::string> kVerbs = {"DELETE", "START", "ENTER", "USE", "EXHIBIT"};
   return kVerbs;
 }
 
@@ -204,6 +202,8 @@ Statement Parser::statement() {
     file_statement(s);
   } else if (w == "INSPECT" || w == "STRING" || w == "UNSTRING" || w == "SEARCH") {
     text_statement(s, w);
+  } else if (w == "SORT" || w == "MERGE" || w == "RELEASE" || w == "RETURN") {
+    sort_statement(s);
   } else if (w == "MOVE") {
     s.kind = Statement::Kind::Move;
     if (accept("CORRESPONDING") || accept("CORR")) s.corresponding = true;

@@ -193,19 +193,25 @@ bool Generator::perform_range_ok(const Statement& s, const std::string& start, c
   return true;
 }
 
+// The first and the last paragraph a procedure name stands for (a
+// section's, or the paragraph itself); SIZE_MAX for none.
+size_t Generator::first_paragraph_of(const std::string& name) const {
+  auto sec = section_index_.find(name);
+  if (sec != section_index_.end()) return program_.sections[sec->second].first_paragraph;
+  auto par = paragraph_index_.find(name);
+  return par == paragraph_index_.end() ? SIZE_MAX : par->second;
+}
+
+size_t Generator::last_paragraph_of(const std::string& name) const {
+  auto sec = section_index_.find(name);
+  if (sec != section_index_.end()) return program_.sections[sec->second].end_paragraph - 1;
+  return first_paragraph_of(name);
+}
+
 void Generator::build_flow() {
   flow_.assign(program_.paragraphs.size(), {});
-  auto paragraph_of = [&](const std::string& name) -> size_t {
-    auto sec = section_index_.find(name);
-    if (sec != section_index_.end()) return program_.sections[sec->second].first_paragraph;
-    auto par = paragraph_index_.find(name);
-    return par == paragraph_index_.end() ? SIZE_MAX : par->second;
-  };
-  auto last_of = [&](const std::string& name) -> size_t {
-    auto sec = section_index_.find(name);
-    if (sec != section_index_.end()) return program_.sections[sec->second].end_paragraph - 1;
-    return paragraph_of(name);
-  };
+  auto paragraph_of = [&](const std::string& name) { return first_paragraph_of(name); };
+  auto last_of = [&](const std::string& name) { return last_paragraph_of(name); };
   std::vector<std::pair<size_t, size_t>> alters;  // altered paragraph, new target
   for (size_t i = 0; i < program_.paragraphs.size(); ++i)
     for_each_statement(program_.paragraphs[i].statements, [&](const Statement& s) {

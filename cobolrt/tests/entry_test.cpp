@@ -152,9 +152,9 @@ TEST_F(Entry, RecursiveCallsFillThePerformStack) {
 }
 
 TEST_F(Entry, ServiceOfALaterPartReportsFeatureUnimplemented) {
-  // Opcode 27 goes to hook 10, an extension instruction the host does
-  // not carry out.
-  Outcome r = run(program("line 5\n .word 0xD800\n stop\n"));
+  // Opcode 28 goes to hook 11, an extension instruction the host does
+  // not carry out (hook 10, opcode 27, carries its sort instructions).
+  Outcome r = run(program("line 5\n .word 0xE000\n stop\n"));
   EXPECT_EQ(r.output, report("FEATURE UNIMPL. ", "TESTPG", 5));
   EXPECT_EQ(r.status, 14);
 }

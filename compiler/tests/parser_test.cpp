@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"           PERFORM NOWHERE.\n", "9: procedure NOWHERE is not defined\n"},
         MistakeCase{"           PERFORM 3 TIMES MOVE 1 TO A.\n", "9: END-PERFORM expected, found period\n"},
         MistakeCase{"           MERGE A ON ASCENDING KEY B.\n           MOVE 1 TO A.\n",
-                    "9: MERGE statement not supported\n"},
+                    "9: USING expected, found period\n"},
         MistakeCase{"           MOVE A TO B (1).\n", "9: B takes no subscripts\n"},
         MistakeCase{"           COMPUTE A = (1 + 2.\n           MOVE 1 TO A.\n", "9: ) expected, found period\n"},
         MistakeCase{"           GO TO.\n", "9: GO TO without a procedure name not supported\n"},
