@@ -244,7 +244,7 @@ std::string Generator::finish_assembly() {
   // Parameter header: flags, count + 1, one descriptor per USING item.
   a << "params: .byte 0, " << (program_.using_items.empty() ? 0 : program_.using_items.size() + 1) << "\n";
   for (const Reference& r : program_.using_items) {
-    DataItem* item = layout_.resolve(r, d_);
+    DataItem* item = unmodified(r) ? layout_.resolve(r, d_) : nullptr;
     if (!item) continue;
     auto it = linkage_slot_.find(item);
     if (item->section != Section::Linkage || (item->level != 1 && item->level != 77) || it == linkage_slot_.end()) {

@@ -140,6 +140,11 @@ Field Generator::literal_field(const Literal& lit, const Field* other) {
   }
   std::string text = lit.text;
   if (lit.figurative == Figurative::All) {
+    if (text.empty()) {
+      // X"" or a hexadecimal literal that spells no byte: nothing to repeat.
+      d_.error(lit.where, "ALL needs a literal of at least one character");
+      text = " ";
+    }
     if (text.size() == 1) {
       f.figurative = true;
       f.length = 1;

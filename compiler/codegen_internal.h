@@ -101,11 +101,15 @@ public:
   };
   bool modify(const Reference& ref, const DataItem& item, int& offset, std::vector<Variable>& variables, Modified& out);
   bool modified_field(const Modified& m, Field& f, const Location& where);
+  void length_check(const std::string& cell);
+  bool unmodified(const Reference& ref);   // false, after a message, for a reference modification
   std::string text_operand(const Field& f, const Location& where);
   std::string number_operand(const Field& f, const Location& where);
   void text_move(const Field& src, const Field& dst, const Location& where);
   void text_compare(const Field& a, const Field& b, unsigned test, const std::string& target, const Location& where);
   void dynamic_display(const Field& f, unsigned flags);
+  std::string walk_from(const Field& f);     // a cell that walks along f, from its first byte
+  void dynamic_class_test(const Condition& c, const Field& f, bool sense, const std::string& target);
   void inspect(const Statement& s);
   void string_statement(const Statement& s);
   void unstring(const Statement& s);
@@ -220,7 +224,7 @@ public:
   // What running the range of paragraphs a..b can reach, and whether a GO
   // TO leaves it (or a range it PERFORMs).
   struct Reach {
-    std::set<size_t> paragraphs;
+    std::vector<bool> paragraphs;   // by paragraph index
     bool escapes = false;
   };
   const Reach& reach(size_t a, size_t b);
@@ -241,10 +245,10 @@ public:
   std::vector<std::pair<size_t, int>> overlay_lines_;  // the assembly line where an overlay starts
   std::vector<Flow> flow_;
   std::map<std::pair<size_t, size_t>, Reach> reach_cache_;
+  size_t reach_steps_ = 0;
   std::map<size_t, int> placed_;     // sections moved into overlays by the compiler: section -> overlay
   std::vector<size_t> section_text_;  // the length of each section's code text
   size_t paragraph_start_ = 0;
-  bool code_limit_ = false;          // a code segment passed 64 KB
 
   // ---- files (codegen_files.cpp) ----
   struct FileInfo {

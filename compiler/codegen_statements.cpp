@@ -429,7 +429,7 @@ void Generator::display(const Statement& s) {
 void Generator::set(const Statement& s) {
   if (s.set_mode == "TRUE") {
     for (const Target& t : s.targets) {
-      DataItem* item = layout_.resolve(t.ref, d_);
+      DataItem* item = unmodified(t.ref) ? layout_.resolve(t.ref, d_) : nullptr;
       if (!item) continue;
       if (item->level != 88) {
         d_.error(t.ref.where, t.ref.name + " is not a condition name");
