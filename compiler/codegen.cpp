@@ -102,8 +102,10 @@ void Generator::paragraphs() {
     if (program_.sections[k].end_paragraph > program_.sections[k].first_paragraph)
       section_ends[program_.sections[k].end_paragraph - 1] = k;
   }
+  declaratives_table();
   for (size_t i = 0; i < program_.paragraphs.size(); ++i) {
     const Paragraph& p = program_.paragraphs[i];
+    declaratives_before(i);
     if (section_starts[i] != SIZE_MAX) place("S" + std::to_string(section_starts[i]));
     const std::string name = p.name.empty() ? p.section : p.name;
     std::string shown = name.substr(0, 30);
@@ -141,6 +143,7 @@ void Generator::paragraphs() {
       emit("end_range");
     }
   }
+  declaratives_before(program_.paragraphs.size());
   // Falling off the end of the last paragraph ends the run.
   emit("stop");
 }
@@ -161,6 +164,7 @@ GeneratedProgram Generator::run() {
   if (program_.id.empty()) program_.id = "PROGRAM";
   initial_values();
   prepare_files();
+  prepare_declaratives();
   if (program_.special.decimal_comma)
     emit(".word " + word_text(0x3100 | static_cast<unsigned char>(program_.special.currency)));
   else if (program_.special.currency != '$')

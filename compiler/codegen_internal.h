@@ -138,7 +138,13 @@ public:
     const FileControl* control = nullptr;
     const FileDescription* fd = nullptr;
     std::string label;                 // the file block's label
-    int organisation = 0x00;           // 0x00 record sequential, 0x30 line sequential
+    int organisation = 0x00;           // 0x00 record sequential, 0x10 indexed, 0x20 relative, 0x30 line sequential
+    int access = 0;                    // 0 sequential, 1 random, 2 dynamic
+    // Indexed: the RECORD KEY, its offset in the record and its length;
+    // relative: the RELATIVE KEY item and its digit count (0: binary).
+    const DataItem* key_item = nullptr;
+    int key_offset = 0, key_length = 0, key_digits = 0;
+    std::string use_procedure;         // the label of the file's own USE procedure, "" for none
     bool printer = false;
     int slot = 0;                      // the base slot OPEN gives the record area
     int record_offset = 0, record_length = 0;
@@ -154,6 +160,21 @@ public:
   Field record_area(const FileInfo& f) const;
   void file_statement(const Statement& s);
   void printer_status(const FileInfo& f);
+  // ---- relative and indexed files (codegen_keyed_files.cpp) ----
+  static bool keyed(const FileInfo& f) { return f.organisation == 0x10 || f.organisation == 0x20; }
+  bool file_keys(const FileControl& c, FileInfo& info);
+  bool key_matches(const FileInfo& f, const Reference& key, const char* verb);
+  void delete_statement(const Statement& s);
+  void start_statement(const Statement& s);
+  void status_branches(const Statement& s, const FileInfo& f);
+  void exception_branches(const Statement& s, const std::string& target, bool clause_follows);
+  // ---- DECLARATIVES (codegen_declaratives.cpp) ----
+  void prepare_declaratives();
+  void declaratives_table();
+  void declaratives_before(size_t paragraph);
+  std::string main_start_;           // where the program starts past its DECLARATIVES ("" for none)
+  size_t main_paragraph_ = SIZE_MAX; // the first paragraph past them
+  std::string use_table_[3];         // USE procedures of INPUT, OUTPUT and EXTEND, I-O files
 
   Program& program_;
   DataLayout& layout_;

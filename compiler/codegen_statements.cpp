@@ -71,7 +71,7 @@ void Generator::statement(const Statement& s) {
       place(sentence_end_);
       sentence_end_ = label();
       break;
-    case K::Open: case K::Close: case K::Read: case K::Write: case K::Rewrite:
+    case K::Open: case K::Close: case K::Read: case K::Write: case K::Rewrite: case K::Delete: case K::Start:
       file_statement(s);
       break;
     case K::Unsupported: break;

@@ -56,6 +56,7 @@ private:
   bool at_paragraph_header() const;
   bool at_verb() const;
   bool at_statement_end() const;
+  bool at_end_of_declaratives() const { return at("END") && at("DECLARATIVES", 1); }
   Statements statements(bool in_sentence_only);
   Statement statement();
   void recover();
@@ -71,6 +72,7 @@ private:
   void file_statement(Statement& s);
   void file_exception_phrases(Statement& s);
   void linage_clause(FileDescription& fd);
+  void use_sentence(Program& p);
 
   // ---- operands, expressions and conditions (parser_conditions.cpp) ----
   bool at_operand_start() const;
