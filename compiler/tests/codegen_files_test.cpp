@@ -7,15 +7,6 @@
 namespace cobolc::testing {
 namespace {
 
-// A program with one file: its SELECT, FD and WORKING-STORAGE entries.
-std::string file_program(const std::string& select, const std::string& fd, const std::string& working,
-                         const std::string& procedure) {
-  return "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. FILEPROG.\n       ENVIRONMENT DIVISION.\n"
-         "       INPUT-OUTPUT SECTION.\n       FILE-CONTROL.\n" + select +
-         "       DATA DIVISION.\n       FILE SECTION.\n" + fd + "       WORKING-STORAGE SECTION.\n" + working +
-         "       PROCEDURE DIVISION.\n       MAIN.\n" + procedure;
-}
-
 const std::string kPrinter =
     "           SELECT REPORT-FILE ASSIGN TO PRINTER\n               FILE STATUS IS PRT-STATUS.\n";
 const std::string kPrinterFd = "       FD  REPORT-FILE.\n       01  PRT-LINE PIC X(10).\n";
@@ -144,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "           WRITE DISK-REC AT END-OF-PAGE STOP RUN.\n",
                     "16: WRITE of this file takes no END-OF-PAGE phrase"},
         MistakeCase{"a SELECT without FD", kDisk, "", "           STOP RUN.\n", "6: file DISK-FILE has no FD entry"},
-        MistakeCase{"an indexed file", "           SELECT DISK-FILE ASSIGN TO \"I.DAT\" ORGANIZATION INDEXED.\n",
-                    kDiskFd, "           STOP RUN.\n", "6: ORGANIZATION INDEXED not supported"},
+        MistakeCase{"an indexed file without a key", "           SELECT DISK-FILE ASSIGN TO \"I.DAT\" ORGANIZATION INDEXED.\n",
+                    kDiskFd, "           STOP RUN.\n", "6: indexed file DISK-FILE needs a RECORD KEY"},
         MistakeCase{"a FILE STATUS item of the wrong size",
                     "           SELECT DISK-FILE ASSIGN TO \"D.DAT\" FILE STATUS WS-ITEM.\n", kDiskFd,
                     "           STOP RUN.\n", "6: FILE STATUS item WS-ITEM must be two characters"},
