@@ -68,11 +68,8 @@ void Generator::prepare_files() {
       d_.error(c.where, "ORGANIZATION " + c.organization + " is not SEQUENTIAL, LINE SEQUENTIAL, RELATIVE or INDEXED");
       continue;
     }
-    if (c.optional) {
-      // An absent OPTIONAL file opens as an empty one; the handler answers 35.
-      d_.not_supported(c.where, "SELECT OPTIONAL");
-      continue;
-    }
+    // An absent OPTIONAL file opens as an empty one (the handler's flag).
+    info.optional = c.optional;
     if (c.access == "RANDOM") info.access = 1;
     else if (c.access == "DYNAMIC") info.access = 2;
     else if (c.access != "SEQUENTIAL") {
@@ -181,9 +178,10 @@ std::string Generator::file_blocks() const {
     // 0x24: the RELATIVE KEY item's address (indexed: key number 0).
     if (f.organisation == 0x20 && f.key_item) a << " .addr items + " << f.key_item->offset << "\n";
     else a << " .addr 0\n";
-    // 0x26: the record length; 0x28, 0x2A: the prime key's offset and length.
-    a << " .addr " << f.record_length << ", " << f.key_offset << "\n .byte " << f.key_length << "\n .space "
-      << (kBlockLength - 0x2B) << "\n";
+    // 0x26: the record length; 0x28, 0x2A: the prime key's offset and length;
+    // 0x2B: the handler's flags (bit 0: OPTIONAL).
+    a << " .addr " << f.record_length << ", " << f.key_offset << "\n .byte " << f.key_length << ", "
+      << (f.optional ? 1 : 0) << "\n .space " << (kBlockLength - 0x2C) << "\n";
   }
   return a.str();
 }

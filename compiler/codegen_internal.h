@@ -146,6 +146,7 @@ public:
     int key_offset = 0, key_length = 0, key_digits = 0;
     std::string use_procedure;         // the label of the file's own USE procedure, "" for none
     bool printer = false;
+    bool optional = false;             // SELECT OPTIONAL
     int slot = 0;                      // the base slot OPEN gives the record area
     int record_offset = 0, record_length = 0;
     std::string name_ref, status_ref;  // data references, "" for none
