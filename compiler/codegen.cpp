@@ -192,7 +192,8 @@ std::string Generator::finish_assembly() {
   const int temps_base = int(image_.size());
   const int cells_base = temps_base + temp_max_;
   const int cell_count = cell_max_ + permanent_cells_;
-  const int items_size = cells_base + 2 * (cell_count + 1);
+  const int blocks_base = cells_base + 2 * (cell_count + 1);  // the file blocks follow the cells
+  const int items_size = blocks_base + file_blocks_size();
   if (items_size > windows_ * 4096)
     d_.error(program_.where, "the program's data (" + std::to_string(items_size) + " bytes) passes the " +
                                  std::to_string(windows_ * 4) + " KB that its base slots reach");
@@ -209,6 +210,7 @@ std::string Generator::finish_assembly() {
     if (what == 'T') code += data_ref(temps_base + n);
     else if (what == 'P') code += std::to_string(cell_max_ + n);
     else if (what == 'R') code += data_ref(cells_base + 2 * (cell_max_ + n));
+    else if (what == 'B') code += data_ref(blocks_base + n);
     k = end;
   }
   std::ostringstream a;

@@ -19,6 +19,7 @@ const unsigned kOpenWord = 0x0800, kCloseWord = 0x0A00, kCloseLockWord = 0x0900;
 const unsigned kReadWord = 0x2000, kReadAtEnd = 0x80, kReadInvalidKey = 0x40, kReadNext = 0x20;
 const unsigned kKeepAdvancing = 0x0580;  // control: keep the ADVANCING value of an integer cell
 const int kBlockLength = 0x154;
+const int kBlockFront = 18;  // the LINAGE specifications, a spare byte and LINAGE-COUNTER
 
 bool is_printer_name(const Program& p, const std::string& name) {
   if (name == "PRINTER" || name == "PRN" || name == "LPT1") return true;
@@ -184,6 +185,43 @@ std::string Generator::file_blocks() const {
       << (f.optional ? 1 : 0) << "\n .space " << (kBlockLength - 0x2C) << "\n";
   }
   return a.str();
+}
+
+int Generator::file_blocks_size() const { return int(files_.size()) * (kBlockFront + kBlockLength); }
+
+// LINAGE-COUNTER [OF file]: the block's counter byte, read with the spare
+// zero byte before it as a 16-bit binary item.
+bool Generator::linage_counter(const Reference& ref, Field& out) {
+  const FileInfo* file = nullptr;
+  int offset = 0, at = 0;
+  for (const auto& [name, f] : files_) {
+    const bool named = ref.qualifiers.empty() ? !f.linage.empty() : ref.qualifiers.front() == name;
+    if (named) {
+      if (file) {
+        d_.error(ref.where, "LINAGE-COUNTER needs OF and the file's name: more than one file has LINAGE");
+        return false;
+      }
+      file = &f;
+      offset = at + kBlockFront - 2;
+    }
+    at += kBlockFront + kBlockLength;
+  }
+  if (!file || file->linage.empty()) {
+    d_.error(ref.where, ref.qualifiers.empty() ? "LINAGE-COUNTER needs a file with LINAGE"
+                                               : "file " + ref.qualifiers.front() + " has no LINAGE");
+    return false;
+  }
+  if (!ref.subscripts.empty() || ref.qualifiers.size() > 1) {
+    d_.error(ref.where, "LINAGE-COUNTER takes OF a file name only");
+    return false;
+  }
+  out = Field();
+  out.ref = "\x01" "B" + std::to_string(offset) + "\x01";  // "\x01B" would read as one hex escape
+  out.length = 2;
+  out.storage = Storage::Binary;
+  out.numeric = true;
+  out.digits = 3;
+  return true;
 }
 
 // One LINAGE entry: a literal (its value in the last byte), or a

@@ -161,6 +161,8 @@ public:
   Field record_area(const FileInfo& f) const;
   void file_statement(const Statement& s);
   void printer_status(const FileInfo& f);
+  bool linage_counter(const Reference& ref, Field& out);
+  int file_blocks_size() const;
   // ---- relative and indexed files (codegen_keyed_files.cpp) ----
   static bool keyed(const FileInfo& f) { return f.organisation == 0x10 || f.organisation == 0x20; }
   bool file_keys(const FileControl& c, FileInfo& info);

@@ -101,6 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "       01  BODY PIC 99 VALUE 10.\n       01  FOOT PIC 9(3) VALUE 8.\n"
                    "       01  TOP-LINES PIC 9 COMP VALUE 1.\n       01  BOTTOM-LINES PIC 9 VALUE 2.\n"}));
 
+// LINAGE-COUNTER: 1 after OPEN, then the line the last WRITE reached; back
+// to the first line of the next page after the page overflows.
+TEST_F(PrinterFile, LinageCounterFollowsTheWrites) {
+  Result r = run_printing(
+      dir, file_program("           SELECT REPORT-FILE ASSIGN TO PRINTER.\n",
+                        "       FD  REPORT-FILE LINAGE IS 5 LINES.\n       01  PRT-LINE PIC X.\n",
+                        "       01  N PIC 999.\n       01  SEEN PIC X(20) VALUE SPACES.\n",
+                        "           OPEN OUTPUT REPORT-FILE.\n"
+                        "           MOVE LINAGE-COUNTER TO N.\n"
+                        "           DISPLAY \"OPEN \" N.\n"
+                        "           MOVE \"X\" TO PRT-LINE.\n"
+                        "           WRITE PRT-LINE BEFORE ADVANCING 2 LINES.\n"
+                        "           MOVE LINAGE-COUNTER OF REPORT-FILE TO N.\n"
+                        "           DISPLAY \"TWO \" N.\n"
+                        "           WRITE PRT-LINE BEFORE ADVANCING 2 LINES.\n"
+                        "           IF LINAGE-COUNTER = 5 DISPLAY \"FIVE\".\n"
+                        "           WRITE PRT-LINE BEFORE ADVANCING 2 LINES.\n"
+                        "           DISPLAY \"NEXT PAGE \" LINAGE-COUNTER.\n"
+                        "           CLOSE REPORT-FILE.\n"
+                        "           STOP RUN.\n"));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(without_cr(r.output), "OPEN 001\nTWO 003\nFIVE\nNEXT PAGE 001\n");
+}
+
 struct MistakeCase {
   const char* what;
   std::string select, fd, procedure;
@@ -149,7 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "       FD  DISK-FILE LINAGE IS 20 LINES.\n       01  DISK-REC PIC X(8).\n",
                     "           STOP RUN.\n", "9: LINAGE on a file that is not assigned to the printer not supported"},
         MistakeCase{"OPEN without a mode", kDisk, kDiskFd, "           OPEN DISK-FILE.\n",
-                    "16: INPUT, OUTPUT, I-O or EXTEND expected"}));
+                    "16: INPUT, OUTPUT, I-O or EXTEND expected"},
+        MistakeCase{"LINAGE-COUNTER without LINAGE", kDisk, kDiskFd, "           DISPLAY LINAGE-COUNTER.\n",
+                    "16: LINAGE-COUNTER needs a file with LINAGE"},
+        MistakeCase{"LINAGE-COUNTER of a file without LINAGE", kDisk, kDiskFd,
+                    "           DISPLAY LINAGE-COUNTER OF DISK-FILE.\n", "16: file DISK-FILE has no LINAGE"}));
 
 }  // namespace
 }  // namespace cobolc::testing
