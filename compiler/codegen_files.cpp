@@ -189,22 +189,30 @@ std::string Generator::file_blocks() const {
 
 int Generator::file_blocks_size() const { return int(files_.size()) * (kBlockFront + kBlockLength); }
 
+// The blocks lie behind the cells, whose size is known only at the end: a
+// marker stands for the reference until then.
+std::string Generator::block_ref(const FileInfo& file, int offset) const {
+  int at = 0;
+  for (const auto& [name, f] : files_) {
+    if (&f == &file) break;
+    at += kBlockFront + kBlockLength;
+  }
+  // "\x01B" would read as one hex escape.
+  return "\x01" "B" + std::to_string(at + kBlockFront + offset) + "\x01";
+}
+
 // LINAGE-COUNTER [OF file]: the block's counter byte, read with the spare
 // zero byte before it as a 16-bit binary item.
 bool Generator::linage_counter(const Reference& ref, Field& out) {
   const FileInfo* file = nullptr;
-  int offset = 0, at = 0;
   for (const auto& [name, f] : files_) {
     const bool named = ref.qualifiers.empty() ? !f.linage.empty() : ref.qualifiers.front() == name;
-    if (named) {
-      if (file) {
-        d_.error(ref.where, "LINAGE-COUNTER needs OF and the file's name: more than one file has LINAGE");
-        return false;
-      }
-      file = &f;
-      offset = at + kBlockFront - 2;
+    if (!named) continue;
+    if (file) {
+      d_.error(ref.where, "LINAGE-COUNTER needs OF and the file's name: more than one file has LINAGE");
+      return false;
     }
-    at += kBlockFront + kBlockLength;
+    file = &f;
   }
   if (!file || file->linage.empty()) {
     d_.error(ref.where, ref.qualifiers.empty() ? "LINAGE-COUNTER needs a file with LINAGE"
@@ -216,7 +224,7 @@ bool Generator::linage_counter(const Reference& ref, Field& out) {
     return false;
   }
   out = Field();
-  out.ref = "\x01" "B" + std::to_string(offset) + "\x01";  // "\x01B" would read as one hex escape
+  out.ref = block_ref(*file, -2);
   out.length = 2;
   out.storage = Storage::Binary;
   out.numeric = true;

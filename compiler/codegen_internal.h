@@ -162,11 +162,12 @@ public:
   void file_statement(const Statement& s);
   void printer_status(const FileInfo& f);
   bool linage_counter(const Reference& ref, Field& out);
+  std::string block_ref(const FileInfo& f, int offset) const;  // a data reference into a file block
   int file_blocks_size() const;
   // ---- relative and indexed files (codegen_keyed_files.cpp) ----
   static bool keyed(const FileInfo& f) { return f.organisation == 0x10 || f.organisation == 0x20; }
   bool file_keys(const FileControl& c, FileInfo& info);
-  bool key_matches(const FileInfo& f, const Reference& key, const char* verb);
+  bool key_matches(const FileInfo& f, const Reference& key, const char* verb, int* part = nullptr);
   void delete_statement(const Statement& s);
   void start_statement(const Statement& s);
   void status_branches(const Statement& s, const FileInfo& f);

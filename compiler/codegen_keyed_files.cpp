@@ -16,6 +16,7 @@ namespace {
 const unsigned kDeleteWord = 0x2800, kDeleteClause = 0x01;
 const unsigned kStartWord = 0xD000, kStartClause = 0x08;
 const int kMostKeyLength = 80;  // three entries still fit a leaf block of the index
+const int kStartLength = 0x2C;   // the block's byte: the length of the next START's key
 
 // The item of that name among the records of a file (and their parts).
 const DataItem* record_item(const DataItem& item, const std::string& name) {
@@ -105,8 +106,9 @@ bool Generator::file_keys(const FileControl& c, FileInfo& info) {
 
 // Whether KEY IS names the key the statement can use: the prime key of
 // an indexed file (or an item in its place), the RELATIVE KEY of a
-// relative one.
-bool Generator::key_matches(const FileInfo& f, const Reference& key, const char* verb) {
+// relative one. With `part`, a leading part of the prime key is one too:
+// its length goes there.
+bool Generator::key_matches(const FileInfo& f, const Reference& key, const char* verb, int* part) {
   const std::string& file = f.control->name;
   DataItem* item = layout_.resolve(key, d_);
   if (!item) return false;
@@ -119,6 +121,10 @@ bool Generator::key_matches(const FileInfo& f, const Reference& key, const char*
   const int offset = item->offset - f.record_offset;
   if (in_record && offset == f.key_offset && item->size == f.key_length) return true;
   if (in_record && offset == f.key_offset && item->size < f.key_length) {
+    if (part) {
+      *part = item->size;
+      return true;
+    }
     d_.not_supported(key.where, std::string(verb) + " with a leading part of the RECORD KEY");
     return false;
   }
@@ -213,7 +219,18 @@ void Generator::start_statement(const Statement& s) {
       d_.not_supported(s.where, "START with KEY <, <= or NOT >");
       return;
   }
-  if (s.key && !key_matches(*f, *s.key, "START")) return;
+  int part = 0;
+  if (s.key && !key_matches(*f, *s.key, "START", &part)) return;
+  if (f->organisation == 0x10) {
+    // The handler compares the leading `part` bytes of the key (0: all of it).
+    Field length;
+    length.ref = constant(std::string(1, char(part)));
+    length.length = 1;
+    Field start_length;
+    start_length.ref = block_ref(*f, kStartLength);
+    start_length.length = 1;
+    alphanumeric_move(length, start_length);
+  }
   const bool clause = s.has_exception || s.has_not_exception;
   const std::string target = label();
   emit(".word " + word_text(kStartWord | (clause ? kStartClause : 0) | relation));

@@ -165,13 +165,16 @@ public:
   }
 
   // Relations: 0 and 1 equal, 2 greater, 3 not less; the key of the record
-  // area is compared over the key of reference's length.
+  // area is compared over the key of reference's length: the block's START
+  // length when it names a leading part of the key, else the whole key.
   uint8_t start(uint8_t relation) override {
     if (relation > 3) return fs::kPermanent;
     std::vector<uint8_t> key = record_key();
+    const uint8_t part = rt.d8(uint16_t(block + hb::kStartLength));
+    if (part != 0 && part < key_length_) key.resize(part);
     Entry e;
     position_valid_ = false;
-    if (!seek(key, relation != 2, key_length_, e)) return fs::kNotFound;
+    if (!seek(key, relation != 2, unsigned(key.size()), e)) return fs::kNotFound;
     if (relation <= 1 && !std::equal(key.begin(), key.end(), e.key.begin())) return fs::kNotFound;
     position_ = e.key;
     position_inclusive_ = true;

@@ -7,14 +7,14 @@
 namespace cobolc::testing {
 namespace {
 
-// Line 6-7: the SELECT; 8 DATA DIVISION; 10-13 the FD; 15-17 the items;
-// 19 MAIN; the statements from line 20.
+// Line 6-7: the SELECT; 8 DATA DIVISION; 10-14 the FD; 16-18 the items;
+// 20 MAIN; the statements from line 21.
 std::string keyed_program(const std::string& select, const std::string& procedure) {
   const std::string fd = select.find("REL-FILE") != std::string::npos
                              ? "       FD  REL-FILE.\n       01  REL-REC.\n           05  REL-NAME PIC X(4).\n"
-                               "           05  REL-NUM PIC 9(3).\n"
+                               "           05  REL-NUM PIC 9(3).\n           05  REL-MARK PIC X.\n"
                              : "       FD  IDX-FILE.\n       01  IDX-REC.\n           05  IDX-NAME PIC X(4).\n"
-                               "           05  IDX-KEY PIC 9(3).\n";
+                               "           05  IDX-KEY PIC 9(3).\n           05  IDX-HEAD REDEFINES IDX-KEY PIC XX.\n";
   return file_program(select, fd,
                       "       01  ST PIC XX.\n       01  REL-KEY PIC 9(4).\n       01  SIGNED-KEY PIC S9(4).\n",
                       procedure);
@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"indexed block", indexed("DYNAMIC"), "CONTINUE.", "FB0: .byte 0, 16, 0, 2\n"},
         CodeCase{"indexed key", indexed("DYNAMIC"), "CONTINUE.", " .addr 7, 4\n .byte 3, 0\n"},
         // Relative: organisation 0x20, random access, the key's digit count
-        // (4) at 0x14 and its address (items + 2, behind ST) at 0x24.
+        // (4) at 0x14 and its address (items + 10: behind the record and ST) at 0x24.
         CodeCase{"relative block", relative("RANDOM"), "CONTINUE.", "FB0: .byte 0, 32, 0, 1\n"},
         CodeCase{"relative key digits", relative("RANDOM"), "CONTINUE.", " .byte 4, 0\n .addr 0\n"},
-        CodeCase{"relative key address", relative("RANDOM"), "CONTINUE.", " .space 2\n .addr items + 9\n"},
+        CodeCase{"relative key address", relative("RANDOM"), "CONTINUE.", " .space 2\n .addr items + 10\n"},
         // READ by key with INVALID KEY (modifier 0x40), READ NEXT with AT END (0xA0).
         CodeCase{"READ INVALID KEY", indexed("RANDOM"), "READ IDX-FILE KEY IS IDX-KEY INVALID KEY STOP RUN.",
                  " .word 0x2040\n .addr FB0\n .addr L"},
@@ -83,6 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                  " .word 0xD003\n"},
         CodeCase{"START >=", indexed("SEQUENTIAL"), "START IDX-FILE KEY IS GREATER THAN OR EQUAL TO IDX-KEY.",
                  " .word 0xD003\n"},
+        // An indexed file's START first tells the handler how many key
+        // bytes to compare (0 the whole key, else a leading part's length):
+        // a byte moved to the block's 0x2C (the block at items + 0x1A).
+        CodeCase{"START on the whole key", indexed("DYNAMIC"), "START IDX-FILE KEY = IDX-KEY.",
+                 ", 0x1058\n .word 0xD001\n"},
+        CodeCase{"START on a leading part", indexed("DYNAMIC"), "START IDX-FILE KEY > IDX-HEAD.",
+                 ", 0x1058\n .word 0xD002\n"},
         // WRITE FROM a literal moves it into the record first.
         CodeCase{"WRITE FROM a literal", indexed("RANDOM"), "WRITE IDX-REC FROM \"ABCD123\".",
                  " .word 0xB007, 0x"}));
@@ -120,36 +127,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "           SELECT IDX-FILE ASSIGN TO \"S.DAT\"\n               ACCESS MODE IS RANDOM.\n",
                     "           STOP RUN.\n", "6: ACCESS MODE RANDOM needs a relative or indexed file"},
         MistakeCase{"READ NEXT in random access", indexed("RANDOM"), "           READ IDX-FILE NEXT.\n",
-                    "20: READ NEXT needs ACCESS MODE SEQUENTIAL or DYNAMIC"},
+                    "21: READ NEXT needs ACCESS MODE SEQUENTIAL or DYNAMIC"},
         MistakeCase{"a random READ with AT END", indexed("RANDOM"), "           READ IDX-FILE AT END STOP RUN.\n",
-                    "20: a random READ takes INVALID KEY, not AT END"},
+                    "21: a random READ takes INVALID KEY, not AT END"},
         MistakeCase{"a sequential READ with INVALID KEY", indexed("DYNAMIC"),
                     "           READ IDX-FILE NEXT INVALID KEY STOP RUN.\n",
-                    "20: a sequential READ takes AT END, not INVALID KEY"},
+                    "21: a sequential READ takes AT END, not INVALID KEY"},
         MistakeCase{"READ KEY of a relative file", relative("RANDOM"), "           READ REL-FILE KEY REL-KEY.\n",
-                    "20: READ ... KEY needs an indexed file in random or dynamic access"},
+                    "21: READ ... KEY needs an indexed file in random or dynamic access"},
+        MistakeCase{"READ KEY of a leading part of the key", indexed("RANDOM"),
+                    "           READ IDX-FILE KEY IS IDX-HEAD.\n",
+                    "21: READ with a leading part of the RECORD KEY not supported"},
         MistakeCase{"READ KEY of an item that is not the key", indexed("RANDOM"),
                     "           READ IDX-FILE KEY IS IDX-NAME.\n",
-                    "20: READ ... KEY names IDX-NAME, which is not the RECORD KEY of IDX-FILE"},
+                    "21: READ ... KEY names IDX-NAME, which is not the RECORD KEY of IDX-FILE"},
         MistakeCase{"START in random access", indexed("RANDOM"), "           START IDX-FILE.\n",
-                    "20: START needs ACCESS MODE SEQUENTIAL or DYNAMIC"},
+                    "21: START needs ACCESS MODE SEQUENTIAL or DYNAMIC"},
         MistakeCase{"START KEY <", indexed("DYNAMIC"), "           START IDX-FILE KEY < IDX-KEY.\n",
-                    "20: START with KEY <, <= or NOT > not supported"},
+                    "21: START with KEY <, <= or NOT > not supported"},
         MistakeCase{"START KEY of another item", relative("DYNAMIC"), "           START REL-FILE KEY = REL-NUM.\n",
-                    "20: START ... KEY names REL-NUM, which is not the RELATIVE KEY of REL-FILE"},
+                    "21: START ... KEY names REL-NUM, which is not the RELATIVE KEY of REL-FILE"},
         MistakeCase{"START of a relative file without its key", relative("SEQUENTIAL", ""),
-                    "           START REL-FILE.\n", "20: START of REL-FILE needs its RELATIVE KEY"},
+                    "           START REL-FILE.\n", "21: START of REL-FILE needs its RELATIVE KEY"},
         MistakeCase{"DELETE of a sequential file", "           SELECT IDX-FILE ASSIGN TO \"S.DAT\"\n"
                                                    "               FILE STATUS ST.\n",
-                    "           DELETE IDX-FILE.\n", "20: DELETE needs a relative or indexed file"},
+                    "           DELETE IDX-FILE.\n", "21: DELETE needs a relative or indexed file"},
         MistakeCase{"DELETE INVALID KEY in sequential access", indexed("SEQUENTIAL"),
                     "           DELETE IDX-FILE INVALID KEY STOP RUN.\n",
-                    "20: DELETE in sequential access takes no INVALID KEY phrase"},
+                    "21: DELETE in sequential access takes no INVALID KEY phrase"},
         MistakeCase{"a sequential WRITE INVALID KEY without FILE STATUS", indexed("SEQUENTIAL", ""),
                     "           WRITE IDX-REC INVALID KEY STOP RUN.\n",
-                    "20: WRITE ... INVALID KEY in sequential access without a FILE STATUS item not supported"},
+                    "21: WRITE ... INVALID KEY in sequential access without a FILE STATUS item not supported"},
         MistakeCase{"a START relation missing", indexed("DYNAMIC"), "           START IDX-FILE KEY IDX-KEY.\n",
-                    "20: a relation expected after KEY"}));
+                    "21: a relation expected after KEY"}));
 
 }  // namespace
 }  // namespace cobolc::testing

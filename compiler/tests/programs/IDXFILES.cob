@@ -2,9 +2,9 @@
        PROGRAM-ID. IDXFILES.
       * Indexed files: sequential, random and dynamic access; WRITE in
       * key order and out of it, READ by key, REWRITE, DELETE, START
-      * with =, > and >=, READ NEXT, with INVALID KEY, NOT INVALID KEY
-      * and the FILE STATUS of each statement. The key is not the first
-      * field of the record.
+      * with =, > and >= on the key and on a leading part of it, READ
+      * NEXT, with INVALID KEY, NOT INVALID KEY and the FILE STATUS of
+      * each statement. The key is not the first field of the record.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -42,6 +42,7 @@
        01  DYN-REC.
            05  DYN-NAME    PIC X(5).
            05  DYN-KEY     PIC 9(3).
+           05  DYN-HEAD    REDEFINES DYN-KEY PIC X(2).
            05  DYN-DATA    PIC X(4).
        FD  NO-FILE.
        01  NO-REC.
@@ -212,6 +213,39 @@
            IF DYN-STATUS = "00"
                DISPLAY "IDX-19 OK"
            ELSE DISPLAY "IDX-19 FAIL " DYN-STATUS.
+      * START on a leading part of the key, then on the whole key.
+           MOVE "03" TO DYN-HEAD.
+           START DYN-FILE KEY IS NOT LESS THAN DYN-HEAD.
+           READ DYN-FILE NEXT.
+           IF DYN-STATUS = "00" AND DYN-KEY = 30
+               DISPLAY "IDX-27 OK"
+           ELSE DISPLAY "IDX-27 FAIL " DYN-STATUS " " DYN-KEY.
+           MOVE "01" TO DYN-HEAD.
+           START DYN-FILE KEY > DYN-HEAD.
+           READ DYN-FILE NEXT.
+           IF DYN-STATUS = "00" AND DYN-KEY = 20
+               DISPLAY "IDX-28 OK"
+           ELSE DISPLAY "IDX-28 FAIL " DYN-STATUS " " DYN-KEY.
+           MOVE "04" TO DYN-HEAD.
+           MOVE "NONE" TO BRANCH.
+           START DYN-FILE KEY = DYN-HEAD
+               INVALID KEY MOVE "INVALID" TO BRANCH
+               NOT INVALID KEY MOVE "VALID" TO BRANCH
+           END-START.
+           READ DYN-FILE NEXT.
+           IF BRANCH = "VALID" AND DYN-KEY = 40
+               DISPLAY "IDX-29 OK"
+           ELSE DISPLAY "IDX-29 FAIL " BRANCH " " DYN-KEY.
+           MOVE 30 TO DYN-KEY.
+           MOVE "NONE" TO BRANCH.
+           START DYN-FILE KEY = DYN-KEY
+               INVALID KEY MOVE "INVALID" TO BRANCH
+               NOT INVALID KEY MOVE "VALID" TO BRANCH
+           END-START.
+           READ DYN-FILE NEXT.
+           IF BRANCH = "VALID" AND DYN-KEY = 30
+               DISPLAY "IDX-30 OK"
+           ELSE DISPLAY "IDX-30 FAIL " BRANCH " " DYN-KEY.
            CLOSE DYN-FILE.
       * Sequential READ in key order; READ, DELETE.
            OPEN I-O SEQ-FILE.
