@@ -44,7 +44,7 @@ bool Generator::find_procedure(const std::string& name, const Location& where, s
   if (sec != section_index_.end()) {
     start = "S" + std::to_string(sec->second);
     end = "SE" + std::to_string(sec->second);
-    return true;
+    return declarative_reference(name, program_.sections[sec->second].first_paragraph, where);
   }
   if (duplicate_paragraphs_.count(name)) {
     d_.error(where, "paragraph " + name + " is defined more than once");
@@ -57,7 +57,7 @@ bool Generator::find_procedure(const std::string& name, const Location& where, s
   }
   start = "P" + std::to_string(par->second);
   end = "PE" + std::to_string(par->second);
-  return true;
+  return declarative_reference(name, par->second, where);
 }
 
 void Generator::paragraphs() {

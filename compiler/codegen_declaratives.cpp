@@ -68,12 +68,21 @@ void Generator::declaratives_table() {
 // Before paragraph i: the start of the program's own statements, or the
 // USE entry of the declarative section that begins there.
 void Generator::declaratives_before(size_t paragraph) {
+  in_declaratives_ = program_.declarative_sections > 0 && paragraph < main_paragraph_;
   if (paragraph == main_paragraph_) place(main_start_);
   for (size_t k = 0; k < program_.declarative_sections; ++k) {
     if (program_.sections[k].first_paragraph != paragraph) continue;
     place(use_entry(k));
     emit("paragraph SE" + std::to_string(k));
   }
+}
+
+// A USE procedure runs inside the file statement that failed and must
+// come back to it: its statements name no procedure outside DECLARATIVES.
+bool Generator::declarative_reference(const std::string& name, size_t paragraph, const Location& where) {
+  if (!in_declaratives_ || paragraph < main_paragraph_) return true;
+  d_.error(where, "a declarative section names " + name + ", which is outside the DECLARATIVES");
+  return false;
 }
 
 }  // namespace cobolc

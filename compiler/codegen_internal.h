@@ -176,6 +176,8 @@ public:
   void prepare_declaratives();
   void declaratives_table();
   void declaratives_before(size_t paragraph);
+  bool declarative_reference(const std::string& name, size_t paragraph, const Location& where);
+  bool in_declaratives_ = false;     // generating the statements of a declarative section
   std::string main_start_;           // where the program starts past its DECLARATIVES ("" for none)
   size_t main_paragraph_ = SIZE_MAX; // the first paragraph past them
   std::string use_table_[3];         // USE procedures of INPUT, OUTPUT and EXTEND, I-O files

@@ -103,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"USE without a file", "       DECLARATIVES.\n       E SECTION.\n"
                     "           USE AFTER ERROR PROCEDURE.\n       END DECLARATIVES.\n" + kMain,
                     "21: a file name or INPUT, OUTPUT, I-O or EXTEND expected"},
+        MistakeCase{"a GO TO out of the declaratives",
+                    "       DECLARATIVES.\n       E SECTION.\n           USE AFTER ERROR PROCEDURE INPUT.\n"
+                    "       E1.\n           GO TO FIRST.\n       END DECLARATIVES.\n" + kMain,
+                    "23: a declarative section names FIRST, which is outside the DECLARATIVES"},
+        MistakeCase{"a PERFORM out of the declaratives",
+                    "       DECLARATIVES.\n       E SECTION.\n           USE AFTER ERROR PROCEDURE INPUT.\n"
+                    "       E1.\n           PERFORM MAIN.\n       END DECLARATIVES.\n" + kMain,
+                    "23: a declarative section names MAIN, which is outside the DECLARATIVES"},
         MistakeCase{"no END DECLARATIVES", "       DECLARATIVES.\n       E SECTION.\n"
                     "           USE AFTER ERROR PROCEDURE INPUT.\n       E1.\n           STOP RUN.\n",
                     "END DECLARATIVES expected"}));

@@ -2,8 +2,9 @@
        PROGRAM-ID. DECLS.
       * DECLARATIVES: USE AFTER STANDARD ERROR procedures on one file
       * and on the INPUT, OUTPUT and I-O modes; a file's own procedure
-      * before its mode's; a procedure of two paragraphs; AT END and
-      * INVALID KEY phrases that take the failure themselves.
+      * before its mode's; procedures of two paragraphs, one PERFORMing
+      * the other; AT END and INVALID KEY phrases that take the failure
+      * themselves; a PERFORM of a declarative section.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -42,6 +43,7 @@
        01  INPUT-COUNT     PIC 99 VALUE 0.
        01  OUTPUT-COUNT    PIC 99 VALUE 0.
        01  IO-COUNT        PIC 99 VALUE 0.
+       01  IO-HALVES       PIC 99 VALUE 0.
        01  BRANCH          PIC X(8).
        PROCEDURE DIVISION.
        DECLARATIVES.
@@ -64,8 +66,11 @@
        IO-ERRORS SECTION.
            USE AFTER ERROR PROCEDURE ON I-O.
        IO-FIRST.
-           ADD 1 TO IO-COUNT.
+           PERFORM IO-SECOND.
            MOVE RAN-STATUS TO SEEN-STATUS.
+       IO-SECOND.
+           ADD 1 TO IO-HALVES.
+           IF IO-HALVES = 2 OR 4 OR 6 ADD 1 TO IO-COUNT.
        END DECLARATIVES.
        MAIN SECTION.
        MAIN-FIRST.
@@ -131,4 +136,8 @@
                DISPLAY "DCL-09 OK"
            ELSE DISPLAY "DCL-09 FAIL " IO-COUNT " " RAN-REC.
            CLOSE RAN-FILE.
+           PERFORM INPUT-ERRORS.
+           IF INPUT-COUNT = 2 AND IO-HALVES = 4
+               DISPLAY "DCL-10 OK"
+           ELSE DISPLAY "DCL-10 FAIL " INPUT-COUNT " " IO-HALVES.
            STOP RUN.
