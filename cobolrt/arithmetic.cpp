@@ -67,11 +67,102 @@ void store_item(Runtime& rt, const Item& item, bool rounded, Source& source, uin
   rule.shift = item.shift;
   rule.shift_inserts = item.shift_inserts;
   rule.rounded = rounded;
-  uint8_t text[decimal::kStoreRoom];
+  uint8_t text[decimal::kStoreRoom + 1];  // the digits and the sign byte
   const bool size_error = decimal::store(source, rule, text);
   if (item.signed_item) text[item.digits] = sign;
   write_data(rt, item.address, text, item.digits + (item.signed_item ? 1 : 0));
   if (size_error) rt.set_d8(kCondition, 3);
+}
+
+// Word 3 and reference C when word 2 announces them (the target stays A
+// otherwise); returns the words read.
+unsigned fetch_target(Runtime& rt, uint16_t w2, Item& target, bool& rounded) {
+  if (!(w2 & 0x1000)) return 0;
+  const uint16_t w3 = rt.fetch_word();
+  target = Item{rt.fetch_reference(), (w3 >> 5) & 31u, !(w3 & 0x800), w3 & 31u, (w3 & 0x400) != 0};
+  rounded = (w3 & 0x1000) != 0;
+  return 2;
+}
+
+// An operation whose operands fit 64 bits (digits and shift at most 19
+// each), on machine integers: the same results as the limbs give. The
+// operands are read, and the result written, in place where the items
+// allow. Returns the words of word 3 and C (0 or 2).
+unsigned word_operation(Runtime& rt, unsigned op, uint16_t w2, const Item& a, const Item& b) {
+  ItemText at, bt;
+  const uint8_t* a_text = data_run(rt, a.address, a.digits + (a.signed_item ? 1 : 0));
+  if (!a_text) {
+    read_item(rt, a, at);
+    a_text = at.text;
+  }
+  const uint8_t* b_text = data_run(rt, b.address, b.digits + (b.signed_item ? 1 : 0));
+  if (!b_text) {
+    read_item(rt, b, bt);
+    b_text = bt.text;
+  }
+  if (!all_digits(a_text, a.digits) || !all_digits(b_text, b.digits)) rt.error(kNonNumeric);
+  Item target = a;
+  bool rounded = false;
+  const unsigned words = fetch_target(rt, w2, target, rounded);
+  const bool a_negative = a.signed_item && a_text[a.digits] == '-';
+  const bool b_negative = b.signed_item && b_text[b.digits] == '-';
+  const uint64_t x = decimal::word_from_digits(a_text, a.digits, a.shift);
+  const uint64_t y = decimal::word_from_digits(b_text, b.digits, b.shift);
+  decimal::Wide result = 0;
+  bool negative = false;
+  uint8_t sign_override = 0;
+  switch (op) {
+    case kAdd:
+    case kSubtract:
+    case kCompare: {
+      // Equal signs add the magnitudes; different signs subtract the
+      // smaller from the larger, whose sign the result takes.
+      const bool y_negative = op == kAdd ? b_negative : !b_negative;
+      if (a_negative == y_negative) {
+        result = decimal::Wide(x) + y;
+        negative = a_negative;
+      } else if (x >= y) {
+        result = x - y;
+        negative = a_negative;
+      } else {
+        result = y - x;
+        negative = y_negative;
+      }
+      if (op == kCompare) {
+        rt.set_d8(kCondition, result == 0 ? 1 : negative ? 0 : 2);
+        return words;
+      }
+      break;
+    }
+    case kMultiply:
+      result = decimal::Wide(x) * y;
+      negative = a_negative != b_negative;
+      break;
+    default:  // kDivide
+      if (y == 0) sign_override = ' ';
+      else result = x / y;
+      negative = a_negative != b_negative;
+      break;
+  }
+  if (result == 0) negative = false;
+  decimal::StoreRule rule;
+  rule.digits = target.digits;
+  rule.shift = target.shift;
+  rule.shift_inserts = target.shift_inserts;
+  rule.rounded = rounded;
+  const unsigned length = target.digits + (target.signed_item ? 1 : 0);
+  uint8_t local[decimal::kStoreRoom + 1];
+  uint8_t* out = data_run(rt, target.address, length);
+  const bool size_error = decimal::store_wide(result, rule, out ? out : local);
+  const uint8_t sign = sign_override ? sign_override : negative ? '-' : '+';
+  if (!out) {
+    if (target.signed_item) local[target.digits] = sign;
+    write_data(rt, target.address, local, length);
+  } else if (target.signed_item) {
+    out[target.digits] = sign;
+  }
+  if (size_error || sign_override) rt.set_d8(kCondition, 3);  // lost digits, division by zero
+  return words;
 }
 
 // One operation at the code pointer; returns the number of words it used.
@@ -90,6 +181,8 @@ unsigned operation(Runtime& rt) {
   const Item a{a_address, (w1 >> 5) & 31u, !(w1 & 0x800), (w2 >> 5) & 31u, (w2 & 0x800) != 0};
   const Item b{b_address, w1 & 31u, !(w1 & 0x400), w2 & 31u, (w2 & 0x400) != 0};
 
+  const bool fits = a.digits + a.shift <= decimal::kWordDigits && b.digits + b.shift <= decimal::kWordDigits;
+  if (fits && op != kMove) return words + word_operation(rt, op, w2, a, b);
   ItemText at, bt;
   read_item(rt, a, at);
   if (op == kMove) {
@@ -108,12 +201,7 @@ unsigned operation(Runtime& rt) {
 
   Item target = a;
   bool rounded = false;
-  if (w2 & 0x1000) {
-    const uint16_t w3 = rt.fetch_word();
-    target = Item{rt.fetch_reference(), (w3 >> 5) & 31u, !(w3 & 0x800), w3 & 31u, (w3 & 0x400) != 0};
-    rounded = (w3 & 0x1000) != 0;
-    words += 2;
-  }
+  words += fetch_target(rt, w2, target, rounded);
 
   decimal::Number result;
   bool negative = false;

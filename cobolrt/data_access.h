@@ -26,6 +26,17 @@ inline bool contiguous(uint32_t linear, uint16_t a, unsigned n) {
 }
 }  // namespace data_access_detail
 
+// The memory bytes of an item of n bytes at data offset a, to be read or
+// written in place, when they are one run of memory bytes (as read_data
+// and write_data would find them) with 64 bytes from the item's start inside
+// the memory (word-at-a-time reads may go past its end); nullptr otherwise.
+constexpr unsigned kRunReadRoom = 64;
+inline uint8_t* data_run(Runtime& rt, uint16_t a, unsigned n) {
+  const uint32_t linear = pc::Memory::linear(rt.data_segment(), a);
+  if (!data_access_detail::contiguous(linear, a, n) || linear + kRunReadRoom > pc::Memory::kSize) return nullptr;
+  return rt.memory().data() + linear;
+}
+
 inline void read_data(Runtime& rt, uint16_t a, uint8_t* out, unsigned n) {
   const uint32_t linear = pc::Memory::linear(rt.data_segment(), a);
   if (data_access_detail::contiguous(linear, a, n)) {

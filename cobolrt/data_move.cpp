@@ -100,7 +100,57 @@ void write_numeric(Runtime& rt, const NumericItem& item, const Digits& digits) {
   write_data(rt, item.address, bytes, count + (separate_sign(form) ? 1 : 0));
 }
 
+namespace {
+// Display to display in place, for items that are runs of memory bytes and
+// do not overlap, whose digits are plain but for the sign digit of an
+// overpunch form: the same bytes and result as the digit-by-digit move
+// below. Returns false, having changed nothing, for any other case.
+bool move_display_in_place(Runtime& rt, const NumericItem& from, const NumericItem& to, int scale, bool& lost) {
+  const unsigned from_form = sign_form(from.kind), to_form = sign_form(to.kind);
+  const unsigned n = from.digits & 31, m = to.digits & 31;
+  const unsigned from_length = n + (separate_sign(from_form) ? 1 : 0), to_length = m + (separate_sign(to_form) ? 1 : 0);
+  const uint8_t* source = data_run(rt, from.address, from_length);
+  uint8_t* target = data_run(rt, to.address, to_length);
+  if (!source || !target || (source < target + to_length && target < source + from_length)) return false;
+  const uint8_t* digits = source + (from_form == kLeadingSeparate ? 1 : 0);
+  bool negative = (from_form == kLeadingSeparate && source[0] == '-') || (from_form == kTrailingSeparate && source[n] == '-');
+  // The overpunched digit, decoded, and the plain ones around it.
+  int at = -1;
+  uint8_t sign_digit = 0;
+  if (n > 0 && (from_form == kTrailingOverpunch || from_form == kLeadingOverpunch)) {
+    at = from_form == kTrailingOverpunch ? int(n) - 1 : 0;
+    if (!decode_overpunch(digits[at], sign_digit, negative)) return false;
+    if (!all_digits(digits + (at == 0 ? 1 : 0), n - 1)) return false;
+  } else if (!all_digits(digits, n)) {
+    return false;
+  }
+  // Sending digit i lands on receiving digit i + offset, as below.
+  const int offset = int(m) - int(n) + scale;
+  const int first = std::max(0, -offset), end = std::min(int(n), int(m) - offset);
+  const int lost_end = std::min(int(n), int(n) - std::max(int(m) + scale, 0));
+  lost = false;
+  for (int i = 0; i < lost_end; ++i) lost |= (i == at ? sign_digit : digits[i] - '0') != 0;
+  uint8_t* text = target + (to_form == kLeadingSeparate ? 1 : 0);
+  if (end > first) {
+    std::memset(text, '0', unsigned(first + offset));
+    std::memcpy(text + first + offset, digits + first, unsigned(end - first));
+    if (at >= first && at < end) text[at + offset] = uint8_t('0' + sign_digit);
+    std::memset(text + end + offset, '0', unsigned(int(m) - end - offset));
+  } else {
+    std::memset(text, '0', m);
+  }
+  const uint8_t sign = negative ? '-' : '+';
+  if (to_form == kLeadingSeparate) target[0] = sign;
+  if (to_form == kTrailingSeparate) text[m] = sign;
+  if (m > 0 && to_form == kTrailingOverpunch) text[m - 1] = overpunch(text[m - 1] - '0', negative);
+  if (m > 0 && to_form == kLeadingOverpunch) text[0] = overpunch(text[0] - '0', negative);
+  return true;
+}
+}  // namespace
+
 bool move_numeric(Runtime& rt, const NumericItem& from, const NumericItem& to, int scale) {
+  bool lost = false;
+  if (!(from.kind & kPackedKind) && !(to.kind & kPackedKind) && move_display_in_place(rt, from, to, scale, lost)) return lost;
   const Digits in = read_numeric(rt, from);
   Digits out;
   out.count = to.digits & 31;
@@ -114,7 +164,6 @@ bool move_numeric(Runtime& rt, const NumericItem& from, const NumericItem& to, i
   // Digits left of the receiving item must be zeros (those the scale drops
   // on the right are truncated).
   const int lost_end = std::min(n, n - std::max(m + scale, 0));
-  bool lost = false;
   for (int i = 0; i < lost_end; ++i) lost |= in.digit[i] != '0';
   write_numeric(rt, to, out);
   return lost;

@@ -1,5 +1,6 @@
 #include "decimal_engine.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -86,6 +87,137 @@ bool from_digits(const uint8_t* text, unsigned count, unsigned zeros, Number& ou
   trim(out);
   return digits;
 }
+
+namespace {
+// Eight ASCII digits as a number, the first the most significant: the
+// lanes combined in pairs, fours and eights.
+uint64_t eight_digits(uint64_t x) {
+  x &= 0x0F0F0F0F0F0F0F0Fu;
+  x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+  x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
+  return (x * 10000 + (x >> 32)) & 0xFFFFFFFFu;
+}
+
+constexpr uint64_t kPowers[] = {1u,
+                                10u,
+                                100u,
+                                1000u,
+                                10000u,
+                                100000u,
+                                1000000u,
+                                10000000u,
+                                100000000u,
+                                1000000000u,
+                                10000000000u,
+                                100000000000u,
+                                1000000000000u,
+                                10000000000000u,
+                                100000000000000u,
+                                1000000000000000u,
+                                10000000000000000u,
+                                100000000000000000u,
+                                1000000000000000000u,
+                                10000000000000000000u};
+}  // namespace
+
+uint64_t word_from_digits(const uint8_t* text, unsigned count, unsigned zeros) {
+  assert(count + zeros <= kWordDigits);
+  uint64_t v = 0, x;
+  unsigned i = count % 8;
+  if (i != 0) {
+    // The first count % 8 digits: moved up to the high lanes, the low ones
+    // then count as leading zeros.
+    std::memcpy(&x, text, 8);
+    v = eight_digits(x << (8 * (8 - i)));
+  }
+  for (; i < count; i += 8) {
+    std::memcpy(&x, text + i, 8);
+    v = v * 100000000u + eight_digits(x);
+  }
+  return v * kPowers[zeros];
+}
+
+namespace {
+constexpr Wide kWordLimit = Wide(1) << 64;
+
+// 10^n for n = 0-38.
+Wide power(unsigned n) {
+  if (n < 20) return kPowers[n];
+  return Wide(kPowers[19]) * kPowers[n - 19];
+}
+
+// Eight digits of n (below 10^8) at out, two at a time.
+void write_eight(uint32_t n, uint8_t* out) {
+  const uint32_t high = n / 10000, low = n % 10000;
+  std::memcpy(out, kPairs + 2 * (high / 100), 2);
+  std::memcpy(out + 2, kPairs + 2 * (high % 100), 2);
+  std::memcpy(out + 4, kPairs + 2 * (low / 100), 2);
+  std::memcpy(out + 6, kPairs + 2 * (low % 100), 2);
+}
+
+// Exactly n digits of v (v below 10^n) at out, leading zeros included.
+void write_digits(Wide v, uint8_t* out, unsigned n) {
+  uint8_t* at = out + n;
+  while (v >= kWordLimit) {
+    // Past 64 bits: eight digits at a time by the wide division.
+    const Wide high = v / 100000000u;
+    at -= 8;
+    n -= 8;
+    write_eight(uint32_t(v - high * 100000000u), at);
+    v = high;
+  }
+  uint64_t u = uint64_t(v);
+  for (; n >= 8; n -= 8) {
+    at -= 8;
+    write_eight(uint32_t(u % 100000000u), at);
+    u /= 100000000u;
+  }
+  uint32_t w = uint32_t(u);
+  for (; n >= 2; n -= 2) {
+    at -= 2;
+    std::memcpy(at, kPairs + 2 * (w % 100), 2);
+    w /= 100;
+  }
+  if (n) *--at = uint8_t('0' + w);
+}
+
+// v / 10^n, on 64 bits where both fit.
+Wide drop_digits(Wide v, unsigned n) {
+  if (n == 0) return v;
+  if (v < kWordLimit && n < 20) return uint64_t(v) / kPowers[n];
+  return n > 38 ? 0 : v / power(n);
+}
+}  // namespace
+
+bool store_wide(Wide value, const StoreRule& rule, uint8_t* out) {
+  // The digits the shift drops, then the rounding digit.
+  Wide q = rule.shift_inserts ? value : drop_digits(value, rule.shift);
+  unsigned carry = 0;
+  if (rule.rounded) {
+    if (q < kWordLimit) {
+      carry = uint64_t(q) % 10 >= 5;
+      q = uint64_t(q) / 10;
+    } else {
+      carry = q % 10 >= 5;
+      q /= 10;
+    }
+  }
+  // The item's digits: inserted zeros at the right, the source's digits
+  // before them; the carry goes into the last digit stored.
+  const unsigned zeros = rule.shift_inserts ? std::min(rule.shift, rule.digits) : 0;
+  const Wide room = power(rule.digits - zeros);
+  bool size_error = q >= room;
+  if (size_error) q %= room;
+  Wide stored = q * power(zeros) + carry;
+  if (stored >= power(rule.digits)) {
+    // Only a carry past the leftmost digit gets here.
+    size_error = true;
+    stored -= power(rule.digits);
+  }
+  write_digits(stored, out, rule.digits);
+  return size_error;
+}
+
 
 int compare(const Number& a, const Number& b) {
   if (a.size != b.size) return a.size < b.size ? -1 : 1;

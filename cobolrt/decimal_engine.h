@@ -55,6 +55,20 @@ void multiply(const Number& a, const Number& b, Number& out);
 // quotient, when b is zero. quotient must be neither a nor b.
 bool divide(const Number& a, const Number& b, Number& quotient);
 
+// ---- operands that fit machine integers ------------------------------------
+
+// An operand of at most 19 digits with its shift zeros is below 10^19, so
+// it fits 64 bits, and the sum, difference, product and quotient of two
+// such operands fit 128 bits. The arithmetic instruction computes those
+// with the processor's own operations, exactly as the limbs would.
+constexpr unsigned kWordDigits = 19;
+using Wide = unsigned __int128;
+
+// The value of `count` ASCII digits "0"-"9" followed by `zeros` zeros
+// (count + zeros <= 19), eight digits at a time; the bytes must be digits
+// (checked before), and the 8 bytes from text on must be readable.
+uint64_t word_from_digits(const uint8_t* text, unsigned count, unsigned zeros);
+
 // ---- storing a result -----------------------------------------------------
 
 // How a result item takes its digits from a source.
@@ -75,8 +89,19 @@ struct StoreRule {
 //                  an out that holds "0"s already (n <= 32)
 //   rest_is_zero() whether every digit not yet read is 0
 
+// store() for a source that is the digits of `value`, computed on the
+// number instead of digit by digit: writes exactly rule.digits digits at
+// out and returns the same size error.
+bool store_wide(Wide value, const StoreRule& rule, uint8_t* out);
+
 // The room a stored result needs: digit counts are 0-31.
 constexpr unsigned kStoreRoom = 32;
+
+// "00" to "99": the digits of 0-99, two at a time.
+inline constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // The digits of a Number: its limbs written out once, two digits at a
 // time from a table.
@@ -105,10 +130,6 @@ public:
   }
 
 private:
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   uint8_t text_[kMaxLimbs * kDigitsPerLimb];
   unsigned left_;  // digits not yet read: text_[0 .. left_)
 };

@@ -70,6 +70,11 @@ struct DataItem {
   int occurs_min = 0;
   std::string depending_on;      // OCCURS ... DEPENDING ON name
   std::vector<std::string> indexed_by;
+  struct Key {
+    std::string name;
+    bool descending = false;
+  };
+  std::vector<Key> keys;         // OCCURS ... ASCENDING / DESCENDING KEY, in order
   std::string redefines;
   std::optional<Literal> value;
   std::vector<ConditionValue> conditions;  // level 88
@@ -125,6 +130,7 @@ struct FileDescription {
 // ---- the PROCEDURE DIVISION ----------------------------------------------------
 
 struct Reference;
+struct Expression;
 
 struct Subscript {
   Location where;
@@ -139,6 +145,12 @@ struct Reference {
   std::vector<std::string> qualifiers;  // OF / IN names, innermost first
   std::vector<Subscript> subscripts;
   DataItem* item = nullptr;             // set when resolved
+  // Reference modification (start:length); no length: to the item's end.
+  struct Modification {
+    Location where;
+    std::shared_ptr<const Expression> start, length;
+  };
+  std::optional<Modification> modification;
 };
 
 struct Operand {
@@ -181,6 +193,7 @@ struct Condition {
 
 struct Statement;
 using Statements = std::vector<Statement>;
+struct TextStatement;  // INSPECT, STRING, UNSTRING and SEARCH (ast_strings.h)
 
 struct Target {
   Reference ref;
@@ -221,6 +234,8 @@ struct Statement {
     Move, Add, Subtract, Multiply, Divide, Compute, If, Evaluate, Perform, GoTo, Alter, Exit,
     ExitProgram, Continue, StopRun, StopLiteral, Display, Accept, Set, Initialize, Call,
     Open, Close, Read, Write, Rewrite, Delete, Start,
+    Inspect, String, Unstring, Search,
+    Cancel,         // CANCEL: sources are the program names
     NextSentence,   // NEXT SENTENCE: on past the period that ends the sentence
     SentenceEnd,    // the period itself
     Unsupported,
@@ -269,6 +284,17 @@ struct Statement {
   bool no_advancing = false;
   std::string set_mode;                // TO, UP, DOWN, TRUE
   std::optional<Operand> call_target;
+  // CALL USING: true where the argument is passed BY CONTENT (one entry per
+  // source). ON EXCEPTION / ON OVERFLOW statements are in then_branch, NOT
+  // ON EXCEPTION ones in else_branch (has_exception, has_not_exception).
+  std::vector<bool> by_content;
+  // INITIALIZE ... REPLACING category [DATA] BY value: the category
+  // (ALPHABETIC, ALPHANUMERIC, NUMERIC, ALPHANUMERIC-EDITED, NUMERIC-EDITED).
+  struct Replacing {
+    std::string category;
+    Operand value;
+  };
+  std::vector<Replacing> replacing;
 
   // OPEN, CLOSE, READ, WRITE, REWRITE. The exception phrase's statements
   // (AT END, AT END-OF-PAGE, INVALID KEY) are in then_branch, those of its
@@ -290,6 +316,10 @@ struct Statement {
   // READ ... KEY IS name, START ... KEY relation name.
   std::optional<Reference> key;
   Relation key_relation = Relation::Equal;
+
+  // INSPECT, STRING, UNSTRING, SEARCH; ON OVERFLOW statements are in
+  // then_branch, NOT ON OVERFLOW in else_branch.
+  std::shared_ptr<TextStatement> text;
 };
 
 struct Paragraph {

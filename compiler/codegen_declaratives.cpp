@@ -7,7 +7,8 @@
 // A USE procedure is performed from an entry of its own, placed before
 // its section: a paragraph entry whose range end is the section's, so
 // that the run-time's PERFORM covers every paragraph of the section. The
-// program's first statements jump over the declarative sections.
+// program's first statements jump over the declarative sections, which
+// stay in the root code segment, where the run-time performs them.
 #include "codegen_internal.h"
 
 namespace cobolc {
@@ -46,6 +47,9 @@ void Generator::prepare_declaratives() {
       it->second.use_procedure = entry;
     }
   }
+  for (size_t k = 0; k < program_.declarative_sections; ++k)
+    if (program_.sections[k].segment >= 50)
+      d_.not_supported(program_.sections[k].where, "a declarative section in an independent segment");
   if (program_.declarative_sections > 0) {
     main_start_ = label();
     const SectionHeader& last = program_.sections[program_.declarative_sections - 1];
@@ -62,14 +66,17 @@ void Generator::declaratives_table() {
   std::string words;
   for (const std::string& entry : use_table_) words += (words.empty() ? "" : ", ") + (entry.empty() ? "0" : entry);
   emit(".addr " + words);
-  if (!main_start_.empty()) emit("goto " + main_start_);
+  if (main_start_.empty()) return;
+  // The first paragraph past them may lie in an independent segment.
+  if (main_paragraph_ < program_.paragraphs.size()) transfer("P" + std::to_string(main_paragraph_));
+  else emit("goto " + main_start_);
 }
 
 // Before paragraph i: the start of the program's own statements, or the
 // USE entry of the declarative section that begins there.
 void Generator::declaratives_before(size_t paragraph) {
   in_declaratives_ = program_.declarative_sections > 0 && paragraph < main_paragraph_;
-  if (paragraph == main_paragraph_) place(main_start_);
+  if (paragraph == main_paragraph_ && paragraph == program_.paragraphs.size()) place(main_start_);
   for (size_t k = 0; k < program_.declarative_sections; ++k) {
     if (program_.sections[k].first_paragraph != paragraph) continue;
     place(use_entry(k));

@@ -65,7 +65,11 @@ private:
   void perform(Statement& s);
   void evaluate(Statement& s);
   void display(Statement& s);
+  // ---- CALL, CANCEL, INITIALIZE REPLACING, CORRESPONDING (parser_calls.cpp) ----
   void call(Statement& s);
+  void cancel(Statement& s);
+  void initialize_replacing(Statement& s);
+  void arithmetic_corresponding(Statement& s);
   void set(Statement& s);
   void end_scope(const char* terminator);
   // ---- file statements (parser_files.cpp) ----
@@ -73,11 +77,23 @@ private:
   void file_exception_phrases(Statement& s);
   void linage_clause(FileDescription& fd);
   void use_sentence(Program& p);
+  // ---- INSPECT, STRING, UNSTRING, SEARCH (parser_strings.cpp) ----
+  void text_statement(Statement& s, const std::string& verb);
+  void inspect(Statement& s);
+  void inspect_phrases(struct InspectClause& c);
+  Operand inspect_value();
+  bool at_tally_counter();
+  void string_statement(Statement& s);
+  void unstring(Statement& s);
+  void search(Statement& s);
+  void overflow_phrases(Statement& s);
 
   // ---- operands, expressions and conditions (parser_conditions.cpp) ----
   bool at_operand_start() const;
   Operand operand();
   Reference reference();
+  void modification(Reference& r);
+  bool modification_follows() const;
   Target target();
   Literal literal_or_figurative();
   std::unique_ptr<Expression> expression();

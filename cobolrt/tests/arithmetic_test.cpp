@@ -5,6 +5,7 @@
 #include "data_fixture.h"
 
 #include <cstring>
+#include <random>
 
 #include "data_layout.h"
 
@@ -120,6 +121,41 @@ TEST_F(Arithmetic, Operations) {
     EXPECT_EQ(r.status, 0) << c.name << r.output;
     EXPECT_EQ(item_bytes(c.stored_at, int(c.stored.size())), c.stored) << c.name;
     EXPECT_EQ(condition(), c.condition) << c.name;
+  }
+}
+
+// Operands of up to 19 digits with their shift are computed on machine
+// integers, longer ones in limbs: each operation is run both ways (one
+// operand with leading zeros that take it past 19 digits) and must store
+// the same bytes and set the same condition.
+TEST_F(Arithmetic, MachineIntegersAndLimbsAgree) {
+  std::mt19937 rng(11);
+  auto below = [&](unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(rng); };
+  auto operand = [&] {
+    Operand o;
+    const unsigned n = 1 + below(19);
+    o.shift = below(3) == 0 ? int(below(20 - n)) : 0;
+    for (unsigned k = 0; k < n; ++k) o.text += char(below(4) == 0 ? '9' : '0' + below(10));
+    if (below(4) != 0) o.text += below(2) ? '-' : '+';
+    return o;
+  };
+  const Op ops[] = {kAdd, kSubtract, kMultiply, kDivide, kCompare};
+  for (int i = 0; i < 200; ++i) {
+    const Op op = ops[i % 5];
+    const Operand a = operand(), b = i % 7 == 0 ? Operand{"0+"} : operand();
+    const Target c{1 + below(31), below(4) != 0, below(3) == 0 ? int(below(9)) - 4 : 0, below(2) == 0};
+    Operand long_a = a, long_b = b;
+    Operand& padded = i % 2 ? long_a : long_b;
+    padded.text = std::string(20 - padded.digits() - unsigned(padded.shift), '0') + padded.text;
+    auto outcome = [&](const Operand& x, const Operand& y) {
+      const std::string items = item(kA, x.text) + item(kB, y.text) + item(kC, std::string(c.digits + 1, '#'));
+      Outcome r = run_with(items, arithmetic({operation(op, x, y, op == kCompare ? nullptr : &c)}));
+      EXPECT_EQ(r.status, 0) << r.output;
+      return item_bytes(kC, int(c.digits) + 1) + " condition " + std::to_string(condition());
+    };
+    EXPECT_EQ(outcome(a, b), outcome(long_a, long_b))
+        << "operation " << op << ": " << a.text << " shift " << a.shift << ", " << b.text << " shift " << b.shift << " into "
+        << c.digits << (c.is_signed ? " signed" : "") << " shift " << c.shift << (c.rounded ? " rounded" : "");
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include "data_layout.h"
 
+#include <random>
+
 namespace cobolrt_test {
 namespace {
 
@@ -93,6 +95,88 @@ TEST_F(DataMove, NumericMove) {
     EXPECT_EQ(item_bytes(64 + int(c.expected.size()), 1), "#") << "case " << i << ": nothing past the item";
     EXPECT_EQ(condition(), c.size_error ? 3 : 0) << "case " << i;
     ++i;
+  }
+}
+
+// The numeric move between display kinds as defined: every digit through
+// the overpunch table (a negative overpunch or a "-" sign byte makes the
+// number negative), the digits right-aligned after the scale, digits lost
+// on the left a size error, the sign written in the receiving kind.
+struct DisplayMove {
+  std::string bytes;  // the receiving item
+  bool lost = false;
+};
+DisplayMove reference_move(unsigned from_kind, unsigned n, const std::string& from, int scale, unsigned to_kind, unsigned m) {
+  const unsigned from_form = (from_kind >> 1) & 7, to_form = (to_kind >> 1) & 7;
+  const std::string text = from.substr(from_form == 2 ? 1 : 0, n);
+  bool negative = (from_form == 2 && from[0] == '-') || (from_form == 1 && from[n] == '-');
+  std::string digits;
+  for (char c : text) {
+    const std::string positive = "{ABCDEFGHI", negatives = "}JKLMNOPQR";
+    if (positive.find(c) != std::string::npos) digits += char('0' + positive.find(c));
+    else if (negatives.find(c) != std::string::npos) {
+      digits += char('0' + negatives.find(c));
+      negative = true;
+    } else {
+      digits += c;
+    }
+  }
+  // Scale s > 0 drops s digits at the right, s < 0 appends zeros.
+  std::string value = scale >= 0 ? digits.substr(0, n - std::min<unsigned>(n, unsigned(scale))) : digits + std::string(unsigned(-scale), '0');
+  DisplayMove out;
+  if (value.size() > m) {
+    out.lost = value.substr(0, value.size() - m).find_first_not_of('0') != std::string::npos;
+    value = value.substr(value.size() - m);
+  }
+  std::string t = std::string(m - value.size(), '0') + value;
+  auto punch = [&](char& c) { c = c == '0' ? (negative ? '}' : '{') : char((negative ? 'J' : 'A') + c - '1'); };
+  if (m > 0 && to_form == 5) punch(t[m - 1]);
+  if (m > 0 && to_form == 6) punch(t[0]);
+  if (to_form == 1) t += negative ? '-' : '+';
+  if (to_form == 2) t = (negative ? "-" : "+") + t;
+  out.bytes = t;
+  return out;
+}
+
+// Random display items of every kind, digit count and scale, some with an
+// overpunch away from the sign digit, some receiving items overlapping the
+// sending one: the move stores what the definition says.
+TEST_F(DataMove, DisplayMovesAgainstTheDefinition) {
+  std::mt19937 rng(5);
+  auto below = [&](unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(rng); };
+  const unsigned kinds[] = {2, 4, 6, 8, 10, 12};
+  const std::string positive = "{ABCDEFGHI", negatives = "}JKLMNOPQR";
+  int failures = 0;
+  for (int i = 0; i < 400 && failures < 5; ++i) {
+    const unsigned from_kind = kinds[below(6)], to_kind = kinds[below(6)];
+    const unsigned n = below(32), m = below(32);
+    const int scale = int(below(13)) - 6;
+    const unsigned form = (from_kind >> 1) & 7;
+    std::string text;
+    for (unsigned k = 0; k < n; ++k) text += char(below(3) == 0 ? '0' : '0' + below(10));
+    auto punch = [&](unsigned at) {
+      const unsigned d = unsigned(text[at] - '0');
+      text[at] = below(2) ? negatives[d] : positive[d];
+    };
+    if (n > 0 && form == 5) punch(n - 1);
+    if (n > 0 && form == 6) punch(0);
+    if (n > 0 && below(8) == 0) punch(below(n));
+    std::string from = text;
+    const char signs[] = {'+', '-', ' '};
+    if (form == 1) from += signs[below(3)];
+    if (form == 2) from = signs[below(3)] + from;
+    const int to_at = below(6) == 0 ? int(below(unsigned(from.size()) + 1)) : 64;
+    const DisplayMove want = reference_move(from_kind, n, from, scale, to_kind, m);
+    std::string move = words({make_word(11, 0, (from_kind >> 1) << 5 | n),
+                              unsigned(scale & 0x7F) << 9 | to_kind << 5 | m, 0x1000, 0x1000u + unsigned(to_at)});
+    Outcome r = run(program(item(0, from) + move + " stop\n"));
+    const std::string got = item_bytes(to_at, int(want.bytes.size()));
+    if (r.status != 0 || got != want.bytes || condition() != (want.lost ? 3 : 0)) {
+      ++failures;
+      ADD_FAILURE() << "kind " << from_kind << " " << n << " digits \"" << from << "\" scale " << scale << " to kind " << to_kind
+                    << " " << m << " digits at " << to_at << ": got \"" << got << "\" condition " << condition() << ", want \""
+                    << want.bytes << "\"" << (want.lost ? " size error" : "");
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -150,6 +151,21 @@ Stored engine_store(const Number& n, const StoreRule& rule) {
   LimbDigits source(n);
   uint8_t out[32];
   const bool size_error = store(source, rule, out);
+  return {std::string(reinterpret_cast<char*>(out), rule.digits), size_error};
+}
+
+// A magnitude of at most 38 digits as a machine integer.
+Wide wide_of(const std::string& digits) {
+  Wide v = 0;
+  for (char c : digits) v = v * 10 + unsigned(c - '0');
+  return v;
+}
+
+Stored wide_store(Wide value, const StoreRule& rule) {
+  uint8_t out[40];
+  std::memset(out, '#', sizeof out);
+  const bool size_error = store_wide(value, rule, out);
+  EXPECT_EQ(out[rule.digits], '#') << "nothing is written past the digits";
   return {std::string(reinterpret_cast<char*>(out), rule.digits), size_error};
 }
 
@@ -325,6 +341,47 @@ TEST(DecimalEngine, StoreRules) {
     const Stored got = engine_store(number(c.value, 0), c.rule);
     EXPECT_EQ(got.text, c.stored) << c.value;
     EXPECT_EQ(got.size_error, c.size_error) << c.value;
+    const Stored wide = wide_store(wide_of(c.value), c.rule);
+    EXPECT_EQ(wide.text, c.stored) << c.value << " on machine integers";
+    EXPECT_EQ(wide.size_error, c.size_error) << c.value << " on machine integers";
+  }
+}
+
+// ---- operands on machine integers ----------------------------------------------
+
+TEST(DecimalEngine, WordFromDigitsAgainstTheReference) {
+  Generator g(7);
+  for (int i = 0; i < 3000; ++i) {
+    std::string digits = g.digits();
+    digits.resize(std::min<size_t>(digits.size(), kWordDigits));
+    const unsigned zeros = g.below(unsigned(kWordDigits - digits.size()) + 1);
+    std::string text = digits + std::string(8, '#');  // the word-at-a-time read may look past them
+    const uint64_t got = word_from_digits(reinterpret_cast<const uint8_t*>(text.data()), unsigned(digits.size()), zeros);
+    ASSERT_EQ(got, uint64_t(wide_of(digits + std::string(zeros, '0')))) << digits << " and " << zeros << " zeros";
+  }
+}
+
+// Values of up to 38 digits (what a product of two 19-digit operands
+// reaches) stored by every rule as store() stores their digits, rounded
+// inserting shifts too (whose rounding digit goes into the inserted zeros).
+TEST(DecimalEngine, WideStoreAgainstDigitByDigitStore) {
+  Generator g(8);
+  int failures = 0;
+  for (int i = 0; i < 6000 && failures < 10; ++i) {
+    const std::string value = strip(g.digits() + (g.below(2) ? g.digits().substr(0, 7) : ""));
+    const StoreRule rule = g.rule(true);
+    TextDigits source(reinterpret_cast<const uint8_t*>(value.data()), unsigned(value.size()), 0);
+    uint8_t out[32];
+    const bool size_error = store(source, rule, out);
+    const Stored want{std::string(reinterpret_cast<char*>(out), rule.digits), size_error};
+    const Stored got = wide_store(wide_of(value), rule);
+    if (got.text != want.text || got.size_error != want.size_error) {
+      ++failures;
+      ADD_FAILURE() << value << " into " << rule.digits << " digits shift " << rule.shift
+                    << (rule.shift_inserts ? " inserting" : " dropping") << (rule.rounded ? " rounded" : "") << ": got "
+                    << got.text << (got.size_error ? " size error" : "") << ", want " << want.text
+                    << (want.size_error ? " size error" : "");
+    }
   }
 }
 

@@ -34,20 +34,32 @@ TEST(Declaratives, TheTableTheEntriesAndTheFilesOwnProcedure) {
       "       END DECLARATIVES.\n" + kMain));
   ASSERT_TRUE(c.ok()) << messages(c);
   const std::string& a = c.assembly;
-  // The table (INPUT, OUTPUT, I-O) and the jump past the declaratives.
-  const size_t table = a.find(" .word 0x0180\n .addr 0, 0, U1\n goto L");
+  // The table (INPUT, OUTPUT, I-O) and the jump past the declaratives to
+  // paragraph 4, MAIN's own, where the third section starts.
+  const size_t table = a.find(" .word 0x0180\n .addr 0, 0, U1\n goto P4\n");
   ASSERT_NE(table, std::string::npos) << a;
+  EXPECT_NE(a.find("S2:\nP4:\n"), std::string::npos) << a;
   // Each USE entry: a paragraph entry whose range ends with the section.
   const size_t u0 = a.find("U0:\n paragraph SE0\nS0:\n");
   const size_t u1 = a.find("U1:\n paragraph SE1\nS1:\n");
   EXPECT_NE(u0, std::string::npos) << a;
   EXPECT_NE(u1, std::string::npos) << a;
-  // The jump lands before MAIN, the third section.
-  const std::string main_label = a.substr(table + 36, a.find('\n', table + 36) - table - 36);
-  EXPECT_NE(a.find(main_label + ":\nS2:"), std::string::npos) << main_label << "\n" << a;
   // IN-FILE's block names its own procedure at offset 0x16; OUT-FILE's none.
   EXPECT_NE(a.find(" .byte 0, 0\n .addr U0\n"), std::string::npos) << a;
   EXPECT_NE(a.find(" .byte 0, 0\n .addr 0\n"), std::string::npos) << a;
+}
+
+// The declarative sections stay in the root; the jump past them enters
+// the independent segment of the first section after them (segment 50 is
+// overlay 1).
+TEST(Declaratives, StayInTheRootBeforeAnIndependentSegment) {
+  Compilation c = compile(declaratives_program(
+      "       DECLARATIVES.\n       IN-ERRORS SECTION.\n           USE AFTER ERROR PROCEDURE ON IN-FILE.\n"
+      "       IN-ONE.\n           ADD 1 TO COUNTER.\n       END DECLARATIVES.\n"
+      "       MAIN SECTION 50.\n       FIRST.\n           STOP RUN.\n"));
+  ASSERT_TRUE(c.ok()) << messages(c);
+  EXPECT_NE(c.assembly.find(" .addr 0, 0, 0\n segment 1\n goto P2\n"), std::string::npos) << c.assembly;
+  EXPECT_LT(c.assembly.find("U0:\n paragraph SE0\n"), c.assembly.find(".overlay")) << c.assembly;
 }
 
 TEST(Declaratives, AProgramWithFilesSetsAnEmptyTableAndOneWithoutNone) {
@@ -111,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "       DECLARATIVES.\n       E SECTION.\n           USE AFTER ERROR PROCEDURE INPUT.\n"
                     "       E1.\n           PERFORM MAIN.\n       END DECLARATIVES.\n" + kMain,
                     "23: a declarative section names MAIN, which is outside the DECLARATIVES"},
+        MistakeCase{"a declarative section in an independent segment",
+                    "       DECLARATIVES.\n       E SECTION 60.\n           USE AFTER ERROR PROCEDURE INPUT.\n"
+                    "       END DECLARATIVES.\n" + kMain,
+                    "20: a declarative section in an independent segment not supported"},
         MistakeCase{"no END DECLARATIVES", "       DECLARATIVES.\n       E SECTION.\n"
                     "           USE AFTER ERROR PROCEDURE INPUT.\n       E1.\n           STOP RUN.\n",
                     "END DECLARATIVES expected"}));

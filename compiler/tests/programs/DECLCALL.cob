@@ -2,7 +2,8 @@
        PROGRAM-ID. DECLCALL.
       * A program with DECLARATIVES calls one whose file fails: the
       * called program's failure runs none of its caller's procedures,
-      * and the caller's own still run after the CALL.
+      * and the caller's own still run after the CALL, also for a
+      * statement in an independent segment.
       * LINK DECLSUB
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
@@ -22,7 +23,7 @@
        INPUT-FIRST.
            ADD 1 TO USE-COUNT.
        END DECLARATIVES.
-       MAIN SECTION.
+       MAIN SECTION 50.
        MAIN-FIRST.
            CALL "DECLSUB" USING SUB-STATUS.
            IF USE-COUNT = 0 AND SUB-STATUS = "35"
