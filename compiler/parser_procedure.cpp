@@ -157,7 +157,7 @@ void Parser::procedure_division(Program& p) {
       end.kind = Statement::Kind::SentenceEnd;
       end.where = next().where;
       into.push_back(std::move(end));
-    } else if (!at_end_of_text() && !at_paragraph_header() && !at_end_of_declaratives()) {
+    } else if (!at_end_of_text() && !at_paragraph_header() && !(in_declaratives && at_end_of_declaratives())) {
       // A stray terminator (ELSE or END-IF without its IF, WHEN outside EVALUATE).
       d_.error(peek().where, "'" + peek().text + "' does not belong here");
       next();

@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "       DECLARATIVES.\n       E SECTION 60.\n           USE AFTER ERROR PROCEDURE INPUT.\n"
                     "       END DECLARATIVES.\n" + kMain,
                     "20: a declarative section in an independent segment not supported"},
+        MistakeCase{"END DECLARATIVES without DECLARATIVES",
+                    "       MAIN.\n           DISPLAY \"X\"\n       END DECLARATIVES.\n", "21: 'END' does not belong here"},
         MistakeCase{"no END DECLARATIVES", "       DECLARATIVES.\n       E SECTION.\n"
                     "           USE AFTER ERROR PROCEDURE INPUT.\n       E1.\n           STOP RUN.\n",
                     "END DECLARATIVES expected"}));
