@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the key at offset 4 of the record, 3 bytes long, from offset 0x26.
         CodeCase{"indexed block", indexed("DYNAMIC"), "CONTINUE.", "FB0: .byte 0, 16, 0, 2\n"},
         CodeCase{"indexed key", indexed("DYNAMIC"), "CONTINUE.", " .addr 7, 4\n .byte 3, 0\n"},
+        // SELECT OPTIONAL: the handler's flag byte 0x2B after the key length.
+        CodeCase{"OPTIONAL", "           SELECT OPTIONAL IDX-FILE ASSIGN TO \"I.DAT\" INDEXED\n"
+                             "               RECORD KEY IS IDX-KEY.\n",
+                 "CONTINUE.", " .addr 7, 4\n .byte 3, 1\n"},
         // Relative: organisation 0x20, random access, the key's digit count
         // (4) at 0x14 and its address (items + 10: behind the record and ST) at 0x24.
         CodeCase{"relative block", relative("RANDOM"), "CONTINUE.", "FB0: .byte 0, 32, 0, 1\n"},
