@@ -139,6 +139,11 @@ Field Generator::literal_field(const Literal& lit, const Field* other) {
   }
   std::string text = lit.text;
   if (lit.figurative == Figurative::All) {
+    if (text.empty()) {
+      // X"" or a hexadecimal literal that spells no byte: nothing to repeat.
+      d_.error(lit.where, "ALL needs a literal of at least one character");
+      text = " ";
+    }
     if (text.size() == 1) {
       f.figurative = true;
       f.length = 1;
@@ -161,11 +166,13 @@ bool Generator::operand_field(const Operand& o, const Field* other, Field& out) 
     out = literal_field(o.literal, other);
     return true;
   }
-  // A symbolic character is a literal of one character.
+  // A symbolic character is a figurative constant of its one character.
   auto sym = program_.special.symbolic.find(o.ref->name);
   if (sym != program_.special.symbolic.end() && o.ref->qualifiers.empty() && o.ref->subscripts.empty() &&
       !layout_.find(o.ref->name)) {
-    out = literal_field(sym->second, other);
+    Literal fill = sym->second;
+    fill.figurative = Figurative::All;
+    out = literal_field(fill, other);
     return true;
   }
   return field(*o.ref, out);
@@ -344,11 +351,10 @@ void Generator::initial_value(const DataItem& item, int offset) {
       if (!repeat && int(text.size()) > item.size) d_.warning(v.where, "VALUE is longer than " + item.name + " and is cut");
       bytes.assign(size_t(item.size), ' ');
       for (int k = 0; k < item.size; ++k) {
+        // As in COBOL, JUSTIFIED does not move an initial value: it starts
+        // on the left.
         if (repeat) bytes[size_t(k)] = text[size_t(k) % text.size()];
-        else if (item.justified && int(text.size()) < item.size) {
-          int pad = item.size - int(text.size());
-          if (k >= pad) bytes[size_t(k)] = text[size_t(k - pad)];
-        } else if (k < int(text.size())) {
+        else if (k < int(text.size())) {
           bytes[size_t(k)] = text[size_t(k)];
         }
       }

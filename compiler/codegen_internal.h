@@ -1,8 +1,9 @@
 // The code generator's state and its parts, shared by codegen.cpp (the
 // program frame and the object file), codegen_data.cpp (fields, constants,
 // temporaries, subscripts, initial values), codegen_statements.cpp,
-// codegen_arithmetic.cpp (moves and the arithmetic engine's operations)
-// and codegen_conditions.cpp.
+// codegen_arithmetic.cpp (moves and the arithmetic engine's operations),
+// codegen_conditions.cpp and codegen_depending.cpp (groups holding OCCURS
+// DEPENDING ON).
 //
 // Data space of a program, in this order from its first data address:
 //   pcb      program control block: base slots 0-15, save area, integer
@@ -17,6 +18,8 @@
 // and a subscript that carries past 4095 lands in the next window. LINKAGE
 // records take slots from 14 downwards.
 #pragma once
+
+#include <functional>
 
 #include <cstdint>
 #include <functional>
@@ -98,6 +101,7 @@ public:
   };
   bool modify(const Reference& ref, const DataItem& item, int& offset, std::vector<Variable>& variables, Modified& out);
   bool modified_field(const Modified& m, Field& f, const Location& where);
+  bool unmodified(const Reference& ref);   // false, after a message, for a reference modification
   std::string text_operand(const Field& f, const Location& where);
   std::string number_operand(const Field& f, const Location& where);
   void text_move(const Field& src, const Field& dst, const Location& where);
@@ -139,6 +143,13 @@ public:
   void binary_conversion(unsigned a, unsigned b, bool to_cell, const std::string& x, const std::string& y);
   std::string offset_ref(const std::string& ref, int by) const;
 
+  // ---- groups holding OCCURS DEPENDING ON (codegen_depending.cpp) ----
+  bool variable_length(const Field& f) const;  // such a group, its length not worked out yet
+  // Such a group gets the cell of its current length; false after an error.
+  bool current_length(Field& f, const Location& where);
+  void unless_empty(const Field& f, const Location& where, const std::function<void()>& normal,
+                    const std::function<void()>& empty);
+
   // ---- edited items (codegen_editing.cpp) ----
   bool numeric_edited(const Field& f) const;
   std::string edit_pattern(const DataItem& item) const;
@@ -159,6 +170,7 @@ public:
   void perform(const Statement& s);
   void perform_body(const Statement& s, const std::string& start, const std::string& end);
   void varying(const Statement& s, size_t level, const std::string& start, const std::string& end);
+  bool varying_start(const Statement& s, size_t level);  // a VARYING variable := its FROM
   void evaluate_statement(const Statement& s);
   void display(const Statement& s);
   void call(const Statement& s);
@@ -209,7 +221,7 @@ public:
   // What running the range of paragraphs a..b can reach, and whether a GO
   // TO leaves it (or a range it PERFORMs).
   struct Reach {
-    std::set<size_t> paragraphs;
+    std::vector<bool> paragraphs;   // by paragraph index
     bool escapes = false;
   };
   const Reach& reach(size_t a, size_t b);
@@ -230,10 +242,10 @@ public:
   std::vector<std::pair<size_t, int>> overlay_lines_;  // the assembly line where an overlay starts
   std::vector<Flow> flow_;
   std::map<std::pair<size_t, size_t>, Reach> reach_cache_;
+  size_t reach_steps_ = 0;
   std::map<size_t, int> placed_;     // sections moved into overlays by the compiler: section -> overlay
   std::vector<size_t> section_text_;  // the length of each section's code text
   size_t paragraph_start_ = 0;
-  bool code_limit_ = false;          // a code segment passed 64 KB
 
   // ---- files (codegen_files.cpp) ----
   struct FileInfo {

@@ -138,6 +138,14 @@ bool Generator::modified_field(const Modified& m, Field& f, const Location& wher
   return true;
 }
 
+// Where a statement needs a whole item (INITIALIZE, CORRESPONDING, a
+// record name, a condition name, USING).
+bool Generator::unmodified(const Reference& ref) {
+  if (!ref.modification) return true;
+  d_.error(ref.modification->where, "reference modification is not allowed here");
+  return false;
+}
+
 // ---- operands of the text instructions -------------------------------------------
 
 // A data reference and the length word: the length, the repeated
@@ -179,8 +187,26 @@ bool Generator::text_value(const Operand& o, const Field* other, Field& out, con
 // MOVE with a variable length on either side.
 void Generator::text_move(const Field& src_in, const Field& dst, const Location& where) {
   Field src = src_in;
-  if (dst.numeric || dst.edited) {
-    d_.not_supported(where, "a MOVE of a variable-length reference modification to a numeric or edited item");
+  if ((dst.numeric || dst.edited) && !(dst.item && dst.item->is_group())) {
+    // The characters as the unsigned integer they spell: moved to the
+    // right of a temporary, leading spaces made zeros, then moved as a
+    // number of that many digits.
+    if (src.length > 31 || src.length_cell.empty() || src.figurative) {
+      d_.not_supported(where, "a MOVE of a variable-length reference modification of more than 31 characters to a numeric or edited item");
+      return;
+    }
+    Field digits = temporary_bytes(src.length);
+    const std::string from = text_operand(src, where);
+    if (from.empty()) return;
+    emit(".word " + word_text(kTextMove) + ", " + from + ", " + digits.ref + ", " +
+         word_text(kJustified | unsigned(digits.length)));
+    emit(".word " + word_text(kReplace) + ", " + digits.ref + ", " + word_text(unsigned(digits.length)) + ", 1, 2, " +
+         constant(" ") + ", 1, " + constant("0") + ", 1");
+    digits.numeric = true;
+    digits.storage = Storage::Display;
+    digits.digits = digits.length;
+    digits.kind = kKindUnsigned;
+    move(digits, dst, where);
     return;
   }
   if (src.numeric && !src.figurative && !(src.item && src.item->is_group())) {

@@ -80,13 +80,13 @@ TEST_P(TextRefused, AtItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Statements, TextRefused,
     ::testing::Values(
+        // ALL of a literal with no characters once repeated it for ever.
+        RefusedCase{"MOVE ALL X\"\" TO A5.", "ALL needs a literal of at least one character"},
         RefusedCase{"MOVE A5 (0:1) TO B5.", "reference modification start 0 is outside 1 to 5 of A5"},
         RefusedCase{"MOVE A5 (6:) TO B5.", "reference modification start 6 is outside 1 to 5 of A5"},
         RefusedCase{"MOVE A5 (2:5) TO B5.", "reference modification length 5 does not fit A5 from position 2"},
         RefusedCase{"MOVE A5 (N2:0) TO B5.", "reference modification length 0 does not fit A5"},
         RefusedCase{"ADD A5 (1:N2) TO N2.", "a reference modification of variable length in this statement not supported"},
-        RefusedCase{"MOVE A5 (1:N2) TO N2.",
-                    "a MOVE of a variable-length reference modification to a numeric or edited item not supported"},
         RefusedCase{"DISPLAY A5 (N2:N2) UPON PRINTER.",
                     "DISPLAY UPON PRINTER of a reference modification of variable length not supported"},
         RefusedCase{"IF A5 (1:N2) = ALL \"AB\" CONTINUE.",
@@ -98,6 +98,31 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"STRING A5 DELIMITED SIZE INTO N2.",
                     "STRING needs an unedited alphanumeric receiving item without JUSTIFIED"},
         RefusedCase{"STRING B4 DELIMITED SIZE INTO A5.", "a COMP or COMP-3 item cannot be used as characters here"}));
+
+// Statements that need a whole item refuse a part of one.
+class WholeItems : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WholeItems, RefuseAReferenceModification) {
+  Compilation c = compile(program("       01  G.\n           05  G1 PIC X(4).\n       01  F PIC X.\n"
+                                  "           88  F-ON VALUE \"Y\".\n",
+                                  "       P.\n           " + GetParam() + "\n"));
+  EXPECT_EQ(messages(c), "11: reference modification is not allowed here\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, WholeItems,
+                         ::testing::Values("INITIALIZE G (1:2).", "MOVE CORRESPONDING G (1:2) TO G.",
+                                           "MOVE CORRESPONDING G TO G (2:).", "SET F-ON (1:1) TO TRUE.",
+                                           "IF F-ON (1:1) CONTINUE."));
+
+// A part of run-time length goes to a number through a temporary of its
+// most characters, which must be digits a number can hold.
+TEST(TextMove, ToANumberTakesAtMost31Characters) {
+  Compilation c = compile(program("       01  L40 PIC X(40).\n       01  N2 PIC 99.\n",
+                                  "       P.\n           MOVE L40 (1:N2) TO N2.\n           MOVE L40 (10:N2) TO N2.\n"));
+  EXPECT_EQ(messages(c),
+            "9: a MOVE of a variable-length reference modification of more than 31 characters to a numeric or edited"
+            " item not supported\n");
+}
 
 }  // namespace
 }  // namespace cobolc

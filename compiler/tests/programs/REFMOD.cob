@@ -15,6 +15,9 @@
            05  WRD    PIC X(6) OCCURS 3.
        01  I           PIC 9 VALUE 2.
        01  RJ          PIC X(6) JUSTIFIED RIGHT.
+       01  NUM         PIC 9(5).
+       01  NUMED       PIC ZZ,ZZ9.
+       01  DIGITS-X    PIC X(12) VALUE "AB1234567XYZ".
        01  REC.
            05  REC-HEAD PIC X(4) VALUE "HEAD".
            05  REC-BODY PIC X(6) VALUE "BODY12".
@@ -97,4 +100,14 @@
            MOVE TEXT-A (S:L) TO RJ.
            IF RJ = "   BCD" DISPLAY "REFMOD-28 OK"
                ELSE DISPLAY "REFMOD-28 FAIL " RJ.
+           MOVE 3 TO S.
+           MOVE 4 TO L.
+           MOVE DIGITS-X (S:L) TO NUM.
+           IF NUM = 1234 DISPLAY "REFMOD-29 OK"
+               ELSE DISPLAY "REFMOD-29 FAIL " NUM.
+           MOVE DIGITS-X (S:L + 1) TO NUMED.
+           DISPLAY "REFMOD-30 " NUMED.
+           MOVE DIGITS-X (3:2) TO NUM.
+           IF NUM = 12 DISPLAY "REFMOD-31 OK"
+               ELSE DISPLAY "REFMOD-31 FAIL " NUM.
            STOP RUN.
