@@ -261,11 +261,18 @@ void Generator::jump(const Condition& c, bool when, const std::string& target) {
     }
     case K::Class: {
       Field f;
-      if (c.left->kind != Expression::Kind::Value || !operand_field(c.left->value, nullptr, f)) {
+      ++dynamic_allowed_;
+      const bool found = c.left->kind == Expression::Kind::Value && operand_field(c.left->value, nullptr, f);
+      --dynamic_allowed_;
+      if (!found) {
         if (c.left->kind != Expression::Kind::Value) d_.error(c.where, "a class condition needs a data item");
         return;
       }
       bool sense = c.negated ? !when : when;
+      if (!f.length_cell.empty()) {
+        dynamic_class_test(c, f, sense, target);
+        return;
+      }
       if (c.test != "NUMERIC" && c.test != "ALPHABETIC") {
         class_test(c, f, sense, target);
         return;

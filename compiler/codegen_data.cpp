@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "codegen_internal.h"
+#include "numeric_editing.h"
 
 namespace cobolc {
 
@@ -343,6 +344,22 @@ void Generator::initial_value(const DataItem& item, int offset) {
         }
       }
       bytes = numeric_image(f, digits, negative);
+    } else if (item.value && item.value->numeric && item.picture &&
+               item.picture->category == Picture::Category::NumericEdited) {
+      // A number as the VALUE of a numeric-edited item starts edited.
+      const Literal& v = *item.value;
+      toolchain::NumericPicture pattern{edit_pattern(item), item.blank_when_zero, program_.special.decimal_comma,
+                                        program_.special.currency};
+      cobolrt::Digits number;
+      for (char c : v.digits())
+        if (number.count < sizeof number.digit) number.digit[number.count++] = uint8_t(c);
+      number.negative = v.negative();
+      std::optional<std::string> shown = toolchain::edit_number(pattern, number, v.scale());
+      if (!shown || int(shown->size()) != item.size) {
+        d_.error(v.where, "VALUE " + v.text + " cannot be edited into " + item.name);
+        continue;
+      }
+      bytes = *shown;
     } else if (item.value) {
       const Literal& v = *item.value;
       std::string text = v.figurative == Figurative::Zero && !v.numeric ? "0" : v.text;

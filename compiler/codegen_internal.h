@@ -101,12 +101,15 @@ public:
   };
   bool modify(const Reference& ref, const DataItem& item, int& offset, std::vector<Variable>& variables, Modified& out);
   bool modified_field(const Modified& m, Field& f, const Location& where);
+  void length_check(const std::string& cell);
   bool unmodified(const Reference& ref);   // false, after a message, for a reference modification
   std::string text_operand(const Field& f, const Location& where);
   std::string number_operand(const Field& f, const Location& where);
   void text_move(const Field& src, const Field& dst, const Location& where);
   void text_compare(const Field& a, const Field& b, unsigned test, const std::string& target, const Location& where);
   void dynamic_display(const Field& f, unsigned flags);
+  std::string walk_from(const Field& f);     // a cell that walks along f, from its first byte
+  void dynamic_class_test(const Condition& c, const Field& f, bool sense, const std::string& target);
   void inspect(const Statement& s);
   void string_statement(const Statement& s);
   void unstring(const Statement& s);

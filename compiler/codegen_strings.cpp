@@ -101,6 +101,7 @@ bool Generator::modify(const Reference& ref, const DataItem& item, int& offset, 
     if (!ok) return false;
     out.length_cell = permanent_cell();
     binary_to_cell(value, out.length_cell);
+    length_check(out.length_cell);
     return true;
   }
   if (literal_integer(*m.length, length)) {
@@ -121,7 +122,17 @@ bool Generator::modify(const Reference& ref, const DataItem& item, int& offset, 
   }
   out.length_cell = permanent_cell();
   binary_to_cell(value, out.length_cell);
+  length_check(out.length_cell);
   return true;
+}
+
+// A length below 1 stops the run with SUBSCRIPT FAULT, as a start below 1
+// does: a SUBSCRIPT of the length cell with element size 0.
+void Generator::length_check(const std::string& cell) {
+  const int index = occurs_words_;
+  occurs_ += " .word 0, " + cell_reference(cell) + ", 0\n";
+  occurs_words_ += 3;
+  emit("subscript " + std::to_string(statement_cell()) + ", " + data_ref(0) + ", 1, " + std::to_string(index));
 }
 
 // The modified part is an alphanumeric item of its own.
@@ -236,16 +247,22 @@ void Generator::text_compare(const Field& a, const Field& b, unsigned test, cons
   emit("branch " + std::to_string(test) + ", " + target);
 }
 
-// DISPLAY of a variable-length part: one character at a time through a
-// cell that walks along it, while the length cell counts down.
-void Generator::dynamic_display(const Field& f, unsigned flags) {
+// A permanent cell that holds f's reference, to walk along its bytes.
+std::string Generator::walk_from(const Field& f) {
   const std::string walker = permanent_cell();
-  const std::string at = cell_reference(walker), left = cell_reference(f.length_cell);
   // The field's reference: a plain one (slot and offset), or indirect
   // through the cell that SUBSCRIPT filled.
   const unsigned r = unsigned(std::stoul(f.ref, nullptr, 16));
-  if ((r >> 12) == 0 && (r & 1)) emit("set_store " + std::to_string(r / 2) + ", " + at);
-  else emit("set_store #" + f.ref + ", " + at);
+  if ((r >> 12) == 0 && (r & 1)) emit("set_store " + std::to_string(r / 2) + ", " + cell_reference(walker));
+  else emit("set_store #" + f.ref + ", " + cell_reference(walker));
+  return walker;
+}
+
+// DISPLAY of a variable-length part: one character at a time through a
+// cell that walks along it, while the length cell counts down.
+void Generator::dynamic_display(const Field& f, unsigned flags) {
+  const std::string walker = walk_from(f);
+  const std::string at = cell_reference(walker), left = cell_reference(f.length_cell);
   const std::string top = label(), body = label(), done = label();
   place(top);
   emit("range_branch " + left + ", 0xFFF0, " + done + ", " + body);
@@ -255,6 +272,37 @@ void Generator::dynamic_display(const Field& f, unsigned flags) {
   emit("set_subtract #1, " + left);
   emit("goto " + top);
   place(done);
+}
+
+// A class condition on a variable-length part holds when it holds for
+// each of its bytes, tested one at a time.
+void Generator::dynamic_class_test(const Condition& c, const Field& f, bool sense, const std::string& target) {
+  const std::string walker = walk_from(f);
+  const std::string at = cell_reference(walker), left = cell_reference(f.length_cell);
+  const std::string top = label(), body = label(), holds = label(), fails = label(), after = label();
+  place(top);
+  emit("range_branch " + left + ", 0xFFF0, " + holds + ", " + body);
+  place(body);
+  Field byte;
+  byte.ref = "(" + walker + ") * 2 + 1";
+  byte.length = 1;
+  if (c.test == "NUMERIC" || c.test == "ALPHABETIC") {
+    // The run-time's class test of one byte, branching away when it fails.
+    const unsigned modifier = c.test == "NUMERIC" ? 4u << 3 : 2u;
+    emit(".word " + word_text(0xC000 | modifier) + ", " + byte.ref + ", " + word_text(1u << 3 | 1u) + "\n .addr " + fails);
+  } else {
+    Field copy = temporary_bytes(1);
+    alphanumeric_move(byte, copy);
+    class_test(c, copy, false, fails);
+  }
+  emit("set_add #1, " + at);
+  emit("set_subtract #1, " + left);
+  emit("goto " + top);
+  place(holds);
+  emit("goto " + (sense ? target : after));
+  place(fails);
+  if (!sense) emit("goto " + target);
+  place(after);
 }
 
 // ---- INSPECT ----------------------------------------------------------------------

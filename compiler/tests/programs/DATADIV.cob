@@ -52,6 +52,10 @@
        01  PACKED-DEC          PIC 9(3) PACKED-DECIMAL VALUE 999.
        01  BIN-WORD            PIC 9(3) BINARY VALUE 500.
        77  COUNTER-77          PIC 99         VALUE 99.
+       01  EDITED-1            PIC ZZ,ZZ9.99  VALUE 1234.5.
+       01  EDITED-2            PIC $$$9.99    VALUE 7.
+       01  EDITED-3            PIC -ZZ9.9     VALUE -5.25.
+       01  EDITED-4            PIC ZZ9.99     VALUE "  1.50".
        01  SHOW                PIC -(7)9.9(4).
        01  SHOW-INT            PIC -(9)9.
        PROCEDURE DIVISION.
@@ -99,6 +103,8 @@
            DISPLAY "DATA-23 " SHOW-INT.
            DISPLAY "DATA-24 " PACKED-DEC " " BIN-WORD " " BIG-BINARY.
            DISPLAY "DATA-25 " PACKED-V " " BINARY-V.
+           DISPLAY "DATA-27 [" EDITED-1 "][" EDITED-2 "][" EDITED-3 "]["
+               EDITED-4 "]".
       * DISPLAY shows a DISPLAY item's stored digits: no decimal point
       * for V, no zeros for P (GnuCOBOL inserts both).
            DISPLAY "DATA-26 " THOUSANDS " " MILLIONTHS.

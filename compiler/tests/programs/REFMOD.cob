@@ -3,6 +3,10 @@
       * Reference modification: literal and variable starts and
       * lengths, to the end, as sender and receiver of MOVE, in DISPLAY
       * and conditions, on subscripted items and numeric items.
+       ENVIRONMENT DIVISION.
+       CONFIGURATION SECTION.
+       SPECIAL-NAMES.
+           CLASS HEX-DIGIT IS "0" THRU "9" "A" THRU "F".
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01  TEXT-A      PIC X(26) VALUE "ABCDEFGHIJKLMNOPQRSTUVWXYZ".
@@ -110,4 +114,14 @@
            MOVE DIGITS-X (3:2) TO NUM.
            IF NUM = 12 DISPLAY "REFMOD-31 OK"
                ELSE DISPLAY "REFMOD-31 FAIL " NUM.
+           IF DIGITS-X (S:L) IS NUMERIC DISPLAY "REFMOD-32 OK"
+               ELSE DISPLAY "REFMOD-32 FAIL".
+           IF DIGITS-X (S - 1:L) IS NUMERIC DISPLAY "REFMOD-33 FAIL"
+               ELSE DISPLAY "REFMOD-33 OK".
+           IF DIGITS-X (S - 1:L) IS NOT NUMERIC
+               AND DIGITS-X (1:S - 1) IS ALPHABETIC
+               DISPLAY "REFMOD-34 OK" ELSE DISPLAY "REFMOD-34 FAIL".
+           IF DIGITS-X (1:L) IS HEX-DIGIT
+               AND DIGITS-X (S:L * 2) IS NOT HEX-DIGIT
+               DISPLAY "REFMOD-35 OK" ELSE DISPLAY "REFMOD-35 FAIL".
            STOP RUN.
