@@ -200,6 +200,11 @@ void Generator::move(const Field& src_in, const Field& dst_in, const Location& w
     return;
   }
   if (src.numeric && !dst_group && !src.figurative && !(src.item && src.item->is_group())) {
+    if (src.scale > 0) {
+      // COBOL moves only integers to alphanumeric items.
+      d_.error(where, "a number with decimal places cannot be moved to an alphanumeric item");
+      return;
+    }
     bool raw = src.storage == Storage::Display && src.kind == kKindUnsigned && src.scale == 0;
     if (!raw) {
       // A numeric value moves to an alphanumeric item as its unsigned integer digits.
