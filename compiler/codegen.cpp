@@ -24,6 +24,7 @@ void Generator::emit(const std::string& line) {
 }
 
 void Generator::place(const std::string& l) {
+  forget_shadows();  // control may arrive here from anywhere
   code_ += l;
   code_ += ":\n";
 }
@@ -186,7 +187,8 @@ GeneratedProgram Generator::run() {
 // only now, and puts the data space in front of the code.
 std::string Generator::finish_assembly() {
   const int temps_base = int(image_.size());
-  const int cells_base = temps_base + temp_max_;
+  const int shadows_base = temps_base + temp_max_;
+  const int cells_base = shadows_base + shadow_bytes_;
   const int cell_count = cell_max_ + permanent_cells_;
   const int items_size = cells_base + 2 * (cell_count + 1);
   if (items_size > windows_ * 4096)
@@ -203,6 +205,7 @@ std::string Generator::finish_assembly() {
     size_t end = code_.find('\x01', k + 1);
     int n = std::atoi(code_.substr(k + 2, end - k - 2).c_str());
     if (what == 'T') code += data_ref(temps_base + n);
+    else if (what == 'S') code += data_ref(shadows_base + n);
     else if (what == 'P') code += std::to_string(cell_max_ + n);
     else if (what == 'R') code += data_ref(cells_base + 2 * (cell_max_ + n));
     k = end;
@@ -225,7 +228,7 @@ std::string Generator::finish_assembly() {
     for (size_t m = k; m < std::min(image_.size(), k + 32); ++m) a << (m > k ? "," : "") << unsigned(image_[m]);
     a << '\n';
   }
-  a << " .space " << (temp_max_ + 2 * (cell_count + 1)) << "\n";
+  a << " .space " << (temp_max_ + shadow_bytes_ + 2 * (cell_count + 1)) << "\n";
   a << file_blocks();
   a << ".code\n .program pcb, params\n" << code;
   // Parameter header: flags, count + 1, one descriptor per USING item.

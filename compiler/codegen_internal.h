@@ -1,8 +1,9 @@
 // The code generator's state and its parts, shared by codegen.cpp (the
 // program frame and the object file), codegen_data.cpp (fields, constants,
 // temporaries, subscripts, initial values), codegen_statements.cpp,
-// codegen_arithmetic.cpp (moves and the arithmetic engine's operations)
-// and codegen_conditions.cpp.
+// codegen_arithmetic.cpp (moves and the arithmetic engine's operations),
+// codegen_shadows.cpp (values kept between arithmetic statements) and
+// codegen_conditions.cpp.
 //
 // Data space of a program, in this order from its first data address:
 //   pcb      program control block: base slots 0-15, save area, integer
@@ -11,7 +12,8 @@
 //   scratch  base slot 15 (the run-time's line, position and switch words)
 //   labels   the label table of ALTERed paragraphs
 //   items    WORKING-STORAGE and FILE records, then constants, then the
-//            temporaries of statements, then the integer table
+//            temporaries of statements, then the shadows of items
+//            (codegen_shadows.cpp), then the integer table
 // Base slots 1-14 are 4 KB windows over the items area, one after the
 // other, so a data reference is slot (offset / 4096 + 1) and offset % 4096,
 // and a subscript that carries past 4095 lands in the next window. LINKAGE
@@ -103,6 +105,18 @@ public:
   void binary_conversion(unsigned a, unsigned b, bool to_cell, const std::string& x, const std::string& y);
   std::string offset_ref(const std::string& ref, int by) const;
 
+  // ---- values kept between arithmetic statements (codegen_shadows.cpp) ----
+  struct Shadow {
+    Field field;              // the arithmetic-form copy
+    int offset = 0, length = 0;  // the item's bytes in the items area
+    bool valid = false;       // it holds the item's value here
+  };
+  int item_offset(const Field& f) const;
+  Shadow* shadow_of(const Field& f);          // nullptr: f has none
+  const Field* shadow_value(const Field& f);
+  void forget_shadows();
+  void forget_overlapping(const Field& written);
+
   // ---- edited items (codegen_editing.cpp) ----
   bool numeric_edited(const Field& f) const;
   std::string edit_pattern(const DataItem& item) const;
@@ -179,6 +193,10 @@ public:
   std::map<std::string, int> printer_slot_;   // printer file name -> its base slot
   std::map<std::string, FileInfo> files_;
   bool statement_ok_ = true;
+  std::map<std::string, Shadow> shadows_;  // by the item's offset, length and form
+  int shadow_bytes_ = 0;
+  bool shadows_on_ = false;          // inside an arithmetic statement
+  bool shadow_receivers_ = false;    // and its one receiver may be stored through its shadow
   bool pending_clear_ = true;        // the next arithmetic instruction clears the condition register
   // The arithmetic operation emitted last, which a store may turn into one
   // that writes the receiver's form directly.
