@@ -212,6 +212,7 @@ struct Statement {
     Move, Add, Subtract, Multiply, Divide, Compute, If, Evaluate, Perform, GoTo, Alter, Exit,
     ExitProgram, Continue, StopRun, StopLiteral, Display, Accept, Set, Initialize, Call,
     Open, Close, Read, Write, Rewrite,
+    Cancel,         // CANCEL: sources are the program names
     NextSentence,   // NEXT SENTENCE: on past the period that ends the sentence
     SentenceEnd,    // the period itself
     Unsupported,
@@ -260,6 +261,17 @@ struct Statement {
   bool no_advancing = false;
   std::string set_mode;                // TO, UP, DOWN, TRUE
   std::optional<Operand> call_target;
+  // CALL USING: true where the argument is passed BY CONTENT (one entry per
+  // source). ON EXCEPTION / ON OVERFLOW statements are in then_branch, NOT
+  // ON EXCEPTION ones in else_branch (has_exception, has_not_exception).
+  std::vector<bool> by_content;
+  // INITIALIZE ... REPLACING category [DATA] BY value: the category
+  // (ALPHABETIC, ALPHANUMERIC, NUMERIC, ALPHANUMERIC-EDITED, NUMERIC-EDITED).
+  struct Replacing {
+    std::string category;
+    Operand value;
+  };
+  std::vector<Replacing> replacing;
 
   // OPEN, CLOSE, READ, WRITE, REWRITE. The exception phrase's statements
   // (AT END, AT END-OF-PAGE, INVALID KEY) are in then_branch, those of its

@@ -1,6 +1,7 @@
 // The program frame: the control block, the paragraphs with their entry
 // and range-end instructions, the parameter header and identification
 // block, and the assembly of the whole into an object file.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -73,27 +74,18 @@ void Generator::paragraphs() {
     if (section_index_.count(h.name)) d_.error(h.where, "section " + h.name + " is defined more than once");
     section_index_[h.name] = k;
     if (paragraph_index_.count(h.name)) d_.error(h.where, h.name + " names both a section and a paragraph");
-    if (h.segment >= 50) d_.warning(h.where, "section " + h.name + " is kept in the fixed part of the program");
   }
+  plan_segments();
   // ALTERed paragraphs: their GO TO goes through the label table.
-  std::function<void(const Statements&)> find_alters = [&](const Statements& list) {
-    for (const Statement& s : list) {
+  for (const Paragraph& p : program_.paragraphs)
+    for_each_statement(p.statements, [&](const Statement& s) {
       if (s.kind == Statement::Kind::Alter)
         for (size_t k = 0; k < s.procedures.size(); k += 2)
           if (!altered_.count(s.procedures[k])) {
             int m = int(altered_.size());
             altered_[s.procedures[k]] = m;
           }
-      find_alters(s.then_branch);
-      find_alters(s.else_branch);
-      find_alters(s.body);
-      find_alters(s.on_size_error);
-      find_alters(s.not_on_size_error);
-      find_alters(s.when_other);
-      for (const WhenClause& w : s.whens) find_alters(w.body);
-    }
-  };
-  for (const Paragraph& p : program_.paragraphs) find_alters(p.statements);
+    });
   label_entries_.assign(altered_.size(), "0");
 
   std::vector<size_t> section_ends(program_.paragraphs.size() + 1, SIZE_MAX);
@@ -105,6 +97,7 @@ void Generator::paragraphs() {
   }
   for (size_t i = 0; i < program_.paragraphs.size(); ++i) {
     const Paragraph& p = program_.paragraphs[i];
+    enter_paragraph(i);
     if (section_starts[i] != SIZE_MAX) place("S" + std::to_string(section_starts[i]));
     const std::string name = p.name.empty() ? p.section : p.name;
     std::string shown = name.substr(0, 30);
@@ -141,9 +134,11 @@ void Generator::paragraphs() {
       place("SE" + std::to_string(section_ends[i]));
       emit("end_range");
     }
+    leave_paragraph(i);
   }
   // Falling off the end of the last paragraph ends the run.
   emit("stop");
+  switch_space(0);
 }
 
 GeneratedProgram Generator::run() {
@@ -172,9 +167,10 @@ GeneratedProgram Generator::run() {
     toolchain::AssemblyResult r = toolchain::assemble(out.assembly, program_.id);
     if (!r.errors.empty()) {
       // The usual reason: more code than one 64 KB code segment holds.
-      if (r.object.code.size() >= 0xF000 || r.errors.front().find("64 KB") != std::string::npos)
-        d_.error(program_.where, "the program's code (" + std::to_string(r.object.code.size()) +
-                                     " bytes or more) passes the 64 KB of its root code segment");
+      auto past = std::find_if(r.errors.begin(), r.errors.end(),
+                               [](const std::string& e) { return e.find("64 KB") != std::string::npos; });
+      if (past != r.errors.end() || r.object.code.size() >= 0xF000)
+        code_limit(past != r.errors.end() ? *past : r.errors.front(), r.object.code.size());
       else
         d_.error(program_.where, "cannot assemble the object code: " + r.errors.front());
     }
@@ -194,22 +190,26 @@ std::string Generator::finish_assembly() {
   if (items_size > windows_ * 4096)
     d_.error(program_.where, "the program's data (" + std::to_string(items_size) + " bytes) passes the " +
                                  std::to_string(windows_ * 4) + " KB that its base slots reach");
-  std::string code;
-  code.reserve(code_.size());
-  for (size_t k = 0; k < code_.size(); ++k) {
-    if (code_[k] != '\x01') {
-      code += code_[k];
-      continue;
+  auto resolve = [&](const std::string& text) {
+    std::string code;
+    code.reserve(text.size());
+    for (size_t k = 0; k < text.size(); ++k) {
+      if (text[k] != '\x01') {
+        code += text[k];
+        continue;
+      }
+      char what = text[k + 1];
+      size_t end = text.find('\x01', k + 1);
+      int n = std::atoi(text.substr(k + 2, end - k - 2).c_str());
+      if (what == 'T') code += data_ref(temps_base + n);
+      else if (what == 'S') code += data_ref(shadows_base + n);
+      else if (what == 'P') code += std::to_string(cell_max_ + n);
+      else if (what == 'R') code += data_ref(cells_base + 2 * (cell_max_ + n));
+      k = end;
     }
-    char what = code_[k + 1];
-    size_t end = code_.find('\x01', k + 1);
-    int n = std::atoi(code_.substr(k + 2, end - k - 2).c_str());
-    if (what == 'T') code += data_ref(temps_base + n);
-    else if (what == 'S') code += data_ref(shadows_base + n);
-    else if (what == 'P') code += std::to_string(cell_max_ + n);
-    else if (what == 'R') code += data_ref(cells_base + 2 * (cell_max_ + n));
-    k = end;
-  }
+    return code;
+  };
+  const std::string code = resolve(code_);
   std::ostringstream a;
   a << "; " << program_.id << ": generated by cobolc\n.data\n";
   a << "pcb: .addr 0";
@@ -221,7 +221,7 @@ std::string Generator::finish_assembly() {
   }
   a << ", scratch\n .addr save, items + " << cells_base << ", labels, occurs\n";
   a << "save: .space 64\nscratch: .space 32\nlabels: .word 0\n";
-  for (const std::string& target : label_entries_) a << " .addr " << target << "\n .word 0\n";
+  for (const std::string& target : label_entries_) a << " .addr " << target << "\n .word " << segment_word(target) << "\n";
   a << "items:\n";
   for (size_t k = 0; k < image_.size(); k += 32) {
     a << " .byte ";
@@ -248,7 +248,8 @@ std::string Generator::finish_assembly() {
   name.resize(6, ' ');
   a << "id: .byte \"" << name << "\", 0, 0\n .addr " << (program_.special.switches.empty() ? 0 : 1) << "\n";
   a << "occurs:\n" << (occurs_.empty() ? " .word 0\n" : occurs_);
-  return a.str();
+  std::string text = a.str();
+  return text + segment_tables(resolve, size_t(std::count(text.begin(), text.end(), '\n')));
 }
 
 GeneratedProgram generate(Program& program, DataLayout& layout, Diagnostics& diagnostics) {

@@ -238,11 +238,11 @@ void Generator::jump(const Condition& c, bool when, const std::string& target) {
         if (c.left->kind != Expression::Kind::Value) d_.error(c.where, "a class condition needs a data item");
         return;
       }
+      bool sense = c.negated ? !when : when;
       if (c.test != "NUMERIC" && c.test != "ALPHABETIC") {
-        d_.not_supported(c.where, "class condition " + c.test);
+        class_test(c, f, sense, target);
         return;
       }
-      bool sense = c.negated ? !when : when;
       unsigned modifier = 0;
       unsigned length = unsigned(f.length);
       if (c.test == "ALPHABETIC") {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -141,11 +142,64 @@ public:
   void display(const Statement& s);
   void call(const Statement& s);
   void set(const Statement& s);
+  // ---- INITIALIZE (codegen_initialize.cpp) ----
   void initialize(const Statement& s);
-  void initialize_item(const DataItem& item, int offset, int& count, const Location& where);
+  bool initialize_affects(const DataItem& item, const Statement& s) const;
+  bool initialize_covers(const DataItem& item, const Statement& s) const;
+  void initialize_item(const DataItem& item, const std::string& base, int at, int& count, const Statement& s);
+  void initialize_elementary(const DataItem& item, const std::string& ref, const Statement& s);
+  std::string sub_ref(const std::string& ref, int by) const;
+  // ---- console ACCEPT (codegen_console.cpp) ----
   void accept(const Statement& s);
+  void keyboard_accept(const Field& dst, const Location& where);
+  // ---- class names (codegen_classes.cpp) ----
+  void class_test(const Condition& c, const Field& f, bool sense, const std::string& target);
+  std::string counter_cell();
+  // ---- CALL and CANCEL (codegen_calls.cpp) ----
+  void cancel(const Statement& s);
+  // ---- CORRESPONDING (codegen_corresponding.cpp) ----
+  struct CorrespondingPair {
+    DataItem* from = nullptr;
+    DataItem* to = nullptr;
+  };
+  void corresponding_pairs(DataItem& from, DataItem& to, bool numeric_only, std::vector<CorrespondingPair>& out);
+  void move_corresponding(const Statement& s);
+  void arithmetic_corresponding(const Statement& s);
   void go_to(const Statement& s);
   void alter(const Statement& s);
+
+  // ---- independent segments (segments.cpp) ----
+  void plan_segments();
+  size_t label_paragraph(const std::string& label) const;
+  int space_of(const std::string& label) const;   // 0 the root, else the overlay
+  void switch_space(int space);
+  void enter_paragraph(size_t i);
+  void leave_paragraph(size_t i);
+  void transfer(const std::string& start);        // GO TO, with a segment entry across segments
+  void range_segment(const std::string& start);   // the segment entry before a PERFORM across segments
+  void range_segment_back(const std::string& start);  // and after one with TIMES
+  bool perform_range_ok(const Statement& s, const std::string& start, const std::string& end);
+  std::string depending_instruction(const std::string& cell, const std::vector<std::string>& targets);
+  bool alter_instruction(const Location& where, const std::string& name, const std::string& paragraph,
+                         const std::string& target);
+  std::string segment_word(const std::string& label) const;
+  void build_flow();
+  std::set<int> reachable_spaces(size_t a, size_t b);
+  std::string segment_tables(const std::function<std::string(const std::string&)>& resolve, size_t first_line);
+  void code_limit(const std::string& error, size_t root_size);
+  struct Flow {
+    std::vector<size_t> jumps;                         // GO TO targets (and ALTERed ones)
+    std::vector<std::pair<size_t, size_t>> performs;   // PERFORMed ranges
+  };
+  bool segmented_ = false;           // some section is in an independent segment
+  int space_ = 0;                    // the code segment code_ holds: 0 the root, else the overlay
+  std::vector<int> paragraph_space_;
+  std::string root_code_;            // the root code while code_ holds an overlay's
+  std::map<int, std::string> overlay_code_;
+  std::map<int, Location> overlay_where_;            // an overlay's first section
+  std::vector<std::pair<size_t, int>> overlay_lines_;  // the assembly line where an overlay starts
+  std::vector<Flow> flow_;
+  std::map<std::pair<size_t, size_t>, std::set<int>> reach_cache_;
 
   // ---- files (codegen_files.cpp) ----
   struct FileInfo {
@@ -210,5 +264,7 @@ public:
 };
 
 std::string word_text(unsigned value);   // "0x1234"
+// Calls f on every statement of the list and of the lists nested in it.
+void for_each_statement(const Statements& list, const std::function<void(const Statement&)>& f);
 
 }  // namespace cobolc

@@ -22,6 +22,10 @@ void Generator::statement(const Statement& s) {
   if (!arithmetic) forget_shadows();
   switch (s.kind) {
     case K::Move: {
+      if (s.corresponding) {
+        move_corresponding(s);
+        break;
+      }
       Field dst0;
       for (const Target& t : s.targets) {
         Field dst, src;
@@ -33,7 +37,8 @@ void Generator::statement(const Statement& s) {
       break;
     }
     case K::Add: case K::Subtract: case K::Multiply: case K::Divide: case K::Compute:
-      arithmetic_statement(s);
+      if (s.corresponding) arithmetic_corresponding(s);
+      else arithmetic_statement(s);
       break;
     case K::If: {
       std::string otherwise = label(), done = label();
@@ -70,6 +75,7 @@ void Generator::statement(const Statement& s) {
     case K::Set: set(s); break;
     case K::Initialize: initialize(s); break;
     case K::Call: call(s); break;
+    case K::Cancel: cancel(s); break;
     case K::NextSentence: emit("goto " + sentence_end_); break;
     case K::SentenceEnd:
       place(sentence_end_);
@@ -91,6 +97,7 @@ void Generator::statement(const Statement& s) {
 // placed as a range of their own behind a jump.
 void Generator::perform_body(const Statement& s, const std::string& start, const std::string& end) {
   (void)s;
+  range_segment(start);
   emit("perform " + start + ", " + end);
   forget_shadows();  // the range may change any item
 }
@@ -131,6 +138,7 @@ void Generator::perform(const Statement& s) {
     if (!find_procedure(s.procedure, s.procedure_where, start, first_end)) return;
     end = first_end;
     if (!s.thru.empty() && !find_procedure(s.thru, s.thru_where, last_start, end)) return;
+    if (!perform_range_ok(s, start, end)) return;
   } else {
     // The inline statements become a range of their own, jumped over.
     start = label();
@@ -161,7 +169,9 @@ void Generator::perform(const Statement& s) {
     } else {
       binary_to_cell(count, cell);
     }
+    range_segment(start);
     emit("perform " + start + ", " + end + ", " + cell);
+    range_segment_back(start);
     return;
   }
   if (s.condition) {
@@ -266,7 +276,7 @@ void Generator::go_to(const Statement& s) {
     targets.push_back(start);
   }
   if (!s.depending) {
-    emit("goto " + targets[0]);
+    transfer(targets[0]);
     return;
   }
   if (targets.size() > 127) {
@@ -281,9 +291,7 @@ void Generator::go_to(const Statement& s) {
   }
   std::string cell = permanent_cell();
   binary_to_cell(value, cell);
-  std::string line = "goto_depending " + cell;
-  for (const std::string& t : targets) line += ", " + t;
-  emit(line);
+  emit(depending_instruction(cell, targets));
 }
 
 void Generator::alter(const Statement& s) {
@@ -295,11 +303,11 @@ void Generator::alter(const Statement& s) {
       d_.error(s.procedure_places[k], "ALTER names a paragraph, not the section " + s.procedures[k]);
       continue;
     }
-    emit("alter " + p_start + ", " + t_start);
+    alter_instruction(s.procedure_places[k], s.procedures[k], p_start, t_start);
   }
 }
 
-// ---- DISPLAY and ACCEPT --------------------------------------------------------------
+// ---- DISPLAY -------------------------------------------------------------------------
 
 void Generator::display(const Statement& s) {
   unsigned flags = 0;
@@ -348,25 +356,7 @@ void Generator::display(const Statement& s) {
   }
 }
 
-void Generator::accept(const Statement& s) {
-  Field dst;
-  if (!field(s.targets[0].ref, dst)) return;
-  if (s.from.empty() || s.from == "CONSOLE" || program_.special.mnemonics.count(s.from)) {
-    d_.not_supported(s.where, "ACCEPT from the keyboard");
-    return;
-  }
-  unsigned form = s.from == "DATE" ? 1 : s.from == "DAY" ? 2 : s.from == "TIME" ? 3 : 0;
-  if (!form) {
-    d_.not_supported(s.where, "ACCEPT FROM " + s.from);
-    return;
-  }
-  const int length = form == 1 ? 6 : form == 2 ? 5 : 8;
-  Field t = temporary(length, 0, false);
-  emit(".word " + word_text(0x0480 | form) + ", " + t.ref);
-  move(t, dst, s.where);
-}
-
-// ---- SET, INITIALIZE and CALL -------------------------------------------------------
+// ---- SET ------------------------------------------------------------------------------
 
 void Generator::set(const Statement& s) {
   if (s.set_mode == "TRUE") {
@@ -434,90 +424,6 @@ void Generator::set(const Statement& s) {
   std::string line = op + " " + v;
   for (const Field& f : binary_targets) line += ", " + f.ref;
   emit(line);
-}
-
-void Generator::initialize_item(const DataItem& item, int offset, int& count, const Location& where) {
-  if (item.level == 88 || count > 4000) return;
-  int n = std::max(1, item.occurs);
-  for (int k = 0; k < n; ++k) {
-    int at = offset + k * item.size;
-    if (item.is_group()) {
-      for (auto& c : item.children)
-        if (c->level != 88 && c->redefines.empty()) initialize_item(*c, at + (c->offset - item.offset), count, where);
-      continue;
-    }
-    if (item.name.empty() || item.usage == Usage::Index) continue;  // FILLER and indexes keep their contents
-    if (++count > 4000) {
-      d_.not_supported(where, "INITIALIZE of more than 4000 elementary items");
-      return;
-    }
-    Field dst = item_field(item, data_ref(at));
-    if (numeric_edited(dst)) {
-      // Zero, edited.
-      move(literal_field(Literal{where, false, "0", Figurative::Zero}, nullptr), dst, where);
-      continue;
-    }
-    Literal lit{where, false, dst.numeric ? "0" : " ", dst.numeric ? Figurative::Zero : Figurative::Space};
-    Field src = literal_field(lit, &dst);
-    Field plain = dst;
-    plain.edited = false;
-    move(src, plain, where);
-  }
-}
-
-void Generator::initialize(const Statement& s) {
-  for (const Target& t : s.targets) {
-    DataItem* item = layout_.resolve(t.ref, d_);
-    if (!item) continue;
-    if (!t.ref.subscripts.empty()) {
-      d_.not_supported(t.ref.where, "INITIALIZE of a subscripted item");
-      continue;
-    }
-    const DataItem* record = item;
-    while (record->parent) record = record->parent;
-    if (record->section == Section::Linkage) {
-      d_.not_supported(t.ref.where, "INITIALIZE of a LINKAGE SECTION item");
-      continue;
-    }
-    int count = 0;
-    // The item itself once, even when it is a table element's group.
-    DataItem copy_occurs = DataItem{};
-    (void)copy_occurs;
-    if (item->occurs) {
-      d_.not_supported(t.ref.where, "INITIALIZE of a whole table");
-      continue;
-    }
-    initialize_item(*item, item->offset, count, s.where);
-  }
-}
-
-void Generator::call(const Statement& s) {
-  std::vector<std::string> arguments;
-  for (const Operand& o : s.sources) {
-    Field f;
-    if (!field(*o.ref, f)) return;
-    arguments.push_back(f.ref);
-  }
-  std::string args;
-  for (const std::string& a : arguments) args += ", " + a;
-  const Operand& target = *s.call_target;
-  if (target.is_literal()) {
-    std::string name = target.literal.text;
-    for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
-    if (name.empty() || name.size() > 30 || name.find_first_of("\"\\ ,;") != std::string::npos) {
-      d_.error(target.where, "CALL needs a program name of 1 to 30 letters and digits");
-      return;
-    }
-    emit("call_program \"" + name + "\"" + args);
-    return;
-  }
-  Field name;
-  if (!field(*target.ref, name)) return;
-  if (name.numeric || name.length > 4095) {
-    d_.error(target.where, "CALL needs an alphanumeric item holding the program name");
-    return;
-  }
-  emit("call_dynamic " + name.ref + ", " + std::to_string(name.length) + args);
 }
 
 }  // namespace cobolc

@@ -2,6 +2,8 @@
 // IDENTIFICATION and ENVIRONMENT DIVISIONs.
 #include "parser.h"
 
+#include <algorithm>
+
 #include "parser_internal.h"
 
 namespace cobolc {
@@ -183,9 +185,17 @@ void Parser::special_names(Program& p) {
       while (at(TokenKind::String) || at(TokenKind::Number) || at("THRU") || at("THROUGH") || at("ALSO")) next();
     } else if (w == "SYMBOLIC") {
       accept("CHARACTERS");
-      while (at(TokenKind::Word) && !at("IS") && !at("ARE")) {
+      // Names up to IS or ARE, until the next clause of SPECIAL-NAMES.
+      auto at_clause = [&]() {
+        const std::string& t = peek().text;
+        return at("CLASS") || at("ALPHABET") || at("SYMBOLIC") || at("CURRENCY") || at("DECIMAL-POINT") ||
+               at("CONSOLE") || at("PRINTER") || at("SYSOUT") || at("SYSIN") || at("SYSERR") || at("C01") ||
+               at("CSP") || at("TOP") || at("SYSLIST") || at("SYSPUNCH") || t.rfind("SWITCH-", 0) == 0 ||
+               t.rfind("UPSI-", 0) == 0 || at("IN");
+      };
+      while (at(TokenKind::Word) && !at("IS") && !at("ARE") && !at_clause()) {
         std::vector<std::string> names;
-        while (at(TokenKind::Word) && !at("IS") && !at("ARE")) names.push_back(next().text);
+        while (at(TokenKind::Word) && !at("IS") && !at("ARE") && !at_clause()) names.push_back(next().text);
         if (!accept("IS")) accept("ARE");
         for (const std::string& n : names) {
           if (!at(TokenKind::Number)) fail("SYMBOLIC CHARACTERS needs a character position");
@@ -198,14 +208,34 @@ void Parser::special_names(Program& p) {
           s.symbolic[n] = lit;
         }
       }
+      // IN alphabet: every alphabet the compiler takes is the native one.
+      if (accept("IN")) {
+        const Token& alphabet = peek();
+        std::string name = expect_name("alphabet name");
+        if (std::find(s.alphabets.begin(), s.alphabets.end(), name) == s.alphabets.end())
+          fail_at(alphabet.where, name + " is not an ALPHABET name");
+      }
     } else if (w == "CLASS") {
       std::string name = expect_name("class name");
       accept("IS");
       std::vector<Literal>& values = s.classes[name];
+      // A numeric literal names a character by its position in the
+      // collating sequence (1 is the character 0x00).
+      auto character = [&]() {
+        Literal lit = literal_or_figurative();
+        if (lit.numeric) {
+          long position = lit.integer_value(1000);
+          if (lit.scale() != 0 || lit.negative() || position < 1 || position > 256)
+            fail_at(lit.where, "character position must be 1 to 256");
+          lit.numeric = false;
+          lit.text = std::string(1, char(position - 1));
+        }
+        return lit;
+      };
       while (at(TokenKind::String) || at(TokenKind::Number)) {
-        Literal low = literal_or_figurative();
+        Literal low = character();
         if (accept("THRU") || accept("THROUGH")) {
-          Literal high = literal_or_figurative();
+          Literal high = character();
           if (low.text.size() != 1 || high.text.size() != 1) fail_at(low.where, "CLASS THRU needs single characters");
           for (int c = static_cast<unsigned char>(low.text[0]); c <= static_cast<unsigned char>(high.text[0]); ++c) {
             Literal one = low;

@@ -101,6 +101,12 @@ Literal Parser::literal_or_figurative() {
       return lit;
     }
     if (figurative_word(peek()) && !at("ALL")) return literal_or_figurative();
+    if (at(TokenKind::Word) && special_ && special_->symbolic.count(peek().text)) {
+      // ALL symbolic-character: that character repeated.
+      lit.figurative = Figurative::All;
+      lit.text = special_->symbolic.at(next().text).text;
+      return lit;
+    }
     fail("ALL needs a literal");
   }
   fail("a literal expected");

@@ -64,7 +64,11 @@ private:
   void perform(Statement& s);
   void evaluate(Statement& s);
   void display(Statement& s);
+  // ---- CALL, CANCEL, INITIALIZE REPLACING, CORRESPONDING (parser_calls.cpp) ----
   void call(Statement& s);
+  void cancel(Statement& s);
+  void initialize_replacing(Statement& s);
+  void arithmetic_corresponding(Statement& s);
   void set(Statement& s);
   void end_scope(const char* terminator);
   // ---- file statements (parser_files.cpp) ----

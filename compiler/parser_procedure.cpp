@@ -23,7 +23,7 @@ const std::set<std::string>& verbs() {
 const std::set<std::string>& unsupported_verbs() {
   static const std::set<std::string> kVerbs = {"DELETE", "START",
                                                "INSPECT", "STRING", "UNSTRING", "SEARCH", "SORT", "MERGE",
-                                               "RELEASE", "RETURN", "CANCEL", "ENTER", "USE", "EXHIBIT"};
+                                               "RELEASE", "RETURN", "ENTER", "USE", "EXHIBIT"};
   return kVerbs;
 }
 
@@ -207,7 +207,8 @@ Statement Parser::statement() {
     expect("TO");
     while (at(TokenKind::Word) && !at_statement_end() && !at_verb()) s.targets.push_back({reference(), false});
     if (s.targets.empty()) fail("a receiving item expected");
-    if (s.corresponding) d_.not_supported(s.where, "MOVE CORRESPONDING");
+    if (s.corresponding && (s.targets.size() != 1 || s.sources[0].is_literal()))
+      fail_at(s.where, "MOVE CORRESPONDING takes one group item to one group item");
   } else if (w == "ADD" || w == "SUBTRACT" || w == "MULTIPLY" || w == "DIVIDE" || w == "COMPUTE") {
     s.kind = w == "ADD" ? Statement::Kind::Add : w == "SUBTRACT" ? Statement::Kind::Subtract
            : w == "MULTIPLY" ? Statement::Kind::Multiply : w == "DIVIDE" ? Statement::Kind::Divide
@@ -306,10 +307,13 @@ Statement Parser::statement() {
     s.kind = Statement::Kind::Initialize;
     while (at(TokenKind::Word) && !at("REPLACING") && !at_statement_end() && !at_verb()) s.targets.push_back({reference(), false});
     if (s.targets.empty()) fail("an item to initialize expected");
-    if (at("REPLACING")) fail_at(peek().where, "INITIALIZE ... REPLACING not supported");
+    if (accept("REPLACING")) initialize_replacing(s);
   } else if (w == "CALL") {
     s.kind = Statement::Kind::Call;
     call(s);
+  } else if (w == "CANCEL") {
+    s.kind = Statement::Kind::Cancel;
+    cancel(s);
   } else if (w == "READY" || w == "RESET") {
     expect("TRACE");
     s.kind = Statement::Kind::Continue;
@@ -336,7 +340,13 @@ void Parser::arithmetic(Statement& s) {
     if (!accept(TokenKind::Equal) && !accept("EQUAL")) fail("= expected");
     s.expression = expression();
   } else {
-    if (accept("CORRESPONDING") || accept("CORR")) fail_at(s.where, s.verb + " CORRESPONDING not supported");
+    if (accept("CORRESPONDING") || accept("CORR")) {
+      if (s.kind != Statement::Kind::Add && s.kind != Statement::Kind::Subtract)
+        fail_at(s.where, s.verb + " CORRESPONDING not supported");
+      arithmetic_corresponding(s);
+      return;
+    }
+    std::optional<Operand> giving_operand;  // ADD/SUBTRACT ... TO/FROM literal GIVING
     const char* link = s.kind == Statement::Kind::Add ? "TO" : s.kind == Statement::Kind::Subtract ? "FROM"
                      : s.kind == Statement::Kind::Multiply ? "BY" : nullptr;
     if (s.kind == Statement::Kind::Divide) {
@@ -371,6 +381,11 @@ void Parser::arithmetic(Statement& s) {
           } else if (!at("GIVING")) {
             fail_at(s.where, "MULTIPLY ... BY a literal needs GIVING");
           }
+        } else if (at(TokenKind::Number) || at(TokenKind::String) || at("ZERO") || at("ZEROS") || at("ZEROES")) {
+          // ADD a TO 5 GIVING c, SUBTRACT a FROM 20 GIVING c: a literal
+          // after TO or FROM is one more operand and needs GIVING.
+          giving_operand = operand();
+          if (!at("GIVING")) fail_at(giving_operand->where, std::string("a literal after ") + link + " needs GIVING");
         } else {
           while (at(TokenKind::Word) && !at("GIVING") && !at_statement_end() && !at_verb()) s.targets.push_back(target());
           if (s.targets.empty() && !at("GIVING")) fail("a receiving item expected");
@@ -388,6 +403,7 @@ void Parser::arithmetic(Statement& s) {
           o.ref = t.ref;
           s.sources.push_back(o);
         }
+        if (giving_operand) s.sources.push_back(*giving_operand);
         s.targets.clear();
       }
       while (at(TokenKind::Word) && !at("REMAINDER") && !at_statement_end() && !at_verb()) s.targets.push_back(target());
@@ -399,6 +415,16 @@ void Parser::arithmetic(Statement& s) {
       }
     }
   }
+  // ZERO as an operand of arithmetic is the number 0.
+  auto number_zero = [](Operand& o) {
+    if (o.is_literal() && o.literal.figurative == Figurative::Zero) {
+      o.literal.numeric = true;
+      o.literal.figurative = Figurative::None;
+      o.literal.text = "0";
+    }
+  };
+  for (Operand& o : s.sources) number_zero(o);
+  if (s.by) number_zero(*s.by);
   size_error_phrases(s);
   end_scope(end.c_str());
 }
@@ -562,31 +588,6 @@ void Parser::display(Statement& s) {
     s.no_advancing = true;
   }
   end_scope("END-DISPLAY");
-}
-
-// CALL (literal | identifier) [USING [BY REFERENCE] {identifier}...]
-//   [[ON] (OVERFLOW | EXCEPTION) statements] [END-CALL]
-void Parser::call(Statement& s) {
-  s.call_target = operand();
-  if (s.call_target->is_literal() && (s.call_target->literal.numeric || s.call_target->literal.figurative != Figurative::None))
-    fail_at(s.where, "CALL needs a program name");
-  if (accept("USING")) {
-    while (at_operand_start() && !at_verb() && !at_statement_end()) {
-      if (accept("BY")) {
-        if (accept("CONTENT") || accept("VALUE")) fail_at(t_[i_ - 1].where, "CALL ... BY " + t_[i_ - 1].text + " not supported");
-        expect("REFERENCE");
-        continue;
-      }
-      s.sources.push_back(operand());
-      if (s.sources.back().is_literal()) fail_at(s.sources.back().where, "CALL ... USING needs data items");
-    }
-    if (s.sources.size() > 15) fail_at(s.where, "CALL with more than 15 arguments");
-  }
-  size_t save = i_;
-  accept("ON");
-  if (at("OVERFLOW") || at("EXCEPTION")) fail_at(peek().where, "CALL ... ON " + peek().text + " not supported");
-  i_ = save;
-  end_scope("END-CALL");
 }
 
 // SET {id}... TO (value | TRUE) | SET {id}... (UP | DOWN) BY value

@@ -35,7 +35,11 @@ void ExtensionInstructions::install() {
 void ExtensionInstructions::opcode20(pc::Regs& r) {
   cobolrt::Runtime& rt = rt_;
   const unsigned form = r.cx & 0xFF;
-  if ((r.cx >> 8) != 0xA0 || form > kDeEdit) rt.error(kObjectCodeError);
+  if ((r.cx >> 8) != 0xA0 || form > kDayOfWeek) rt.error(kObjectCodeError);
+  if (form == kDayOfWeek) {
+    day_of_week(r);
+    return;
+  }
   uint16_t words[4];
   for (uint16_t& w : words) {
     w = rt.code_be(r.es, r.si);
@@ -87,6 +91,19 @@ void ExtensionInstructions::opcode20(pc::Regs& r) {
   }
   if (!shown) rt.error(kObjectCodeError);
   cobolrt::write_data(rt, to, reinterpret_cast<const uint8_t*>(shown->data()), unsigned(shown->size()));
+}
+
+// 0xA003 R: ACCEPT FROM DAY-OF-WEEK, one digit at R, 1 for Monday to 7
+// for Sunday, from DOS's date (function 2Ah, AL 0 for Sunday).
+void ExtensionInstructions::day_of_week(pc::Regs& r) {
+  cobolrt::Runtime& rt = rt_;
+  const uint16_t to = rt.resolve(rt.code_be(r.es, r.si));
+  r.si = uint16_t(r.si + 2);
+  pc::Regs q;
+  q.ax = 0x2A00;
+  rt.dos().int21(q);
+  const unsigned day = q.al() % 7;
+  rt.set_d8(to, uint8_t('0' + (day == 0 ? 7 : day)));
 }
 
 }  // namespace toolchain

@@ -1,6 +1,7 @@
 // The host's extension instructions: what the run-time has no instruction
 // of its own for, behind its hooks for further instructions. Opcode 20
-// (op bytes 0xA0-0xA7, hook 16) carries the edit moves; their encoding is
+// (op bytes 0xA0-0xA7, hook 16) carries the edit moves and ACCEPT FROM
+// DAY-OF-WEEK; their encoding is
 // in corun/README.md ("Extension instructions").
 #pragma once
 
@@ -15,12 +16,13 @@ public:
   void install();
 
   // Forms of opcode 20 (its modifier byte; op byte 0xA0).
-  static constexpr unsigned kNumericEdit = 0, kTextEdit = 1, kDeEdit = 2;
+  static constexpr unsigned kNumericEdit = 0, kTextEdit = 1, kDeEdit = 2, kDayOfWeek = 3;
   // Numeric kind of a 16-bit binary item in a numeric descriptor word.
   static constexpr unsigned kBinaryKind = 14;
 
 private:
   void opcode20(pc::Regs& r);
+  void day_of_week(pc::Regs& r);
   cobolrt::Runtime& rt_;
 };
 

@@ -83,6 +83,8 @@ std::string Host::resolve_externals() {
       const uint8_t far[4] = {0, 0, uint8_t(target->stub), uint8_t(target->stub >> 8)};
       if (e.space == kDataSpace) {
         memory_.write_block(at(kDataSegment), uint16_t(p.data_base + e.offset - kDataOrigin), far, 4);
+        // CANCEL copies the initial data back: it keeps the address too.
+        for (int k = 0; k < 4; ++k) p.object.data[e.offset - kDataOrigin + k] = far[k];
       } else if (e.space == kRootSpace) {
         memory_.write_block(p.root, e.offset, far, 4);
       } else {
@@ -247,10 +249,14 @@ void Host::segment_loader(pc::Regs& r) {
 
 // Hook 5, dynamic CALL: CX = the instruction word, ES:SI at its operands:
 // the data reference of the name item, a length word (its length), and
-// one data reference per USING argument.
+// one data reference per USING argument. Modifier bit 4 (ON EXCEPTION): an
+// address word follows, where the code goes on when the program cannot be
+// found. Modifier bit 5 (CANCEL): no arguments; the named program, if
+// loaded, gets its initial data back for its next CALL.
 void Host::dynamic_call(pc::Regs& r) {
   cobolrt::Runtime& rt = runtime_;
   const unsigned n = r.cl() & 0xF;
+  const bool on_exception = r.cl() & 0x10, cancel = r.cl() & 0x20;
   rt.call_service(10, r);
   const uint16_t name_at = r.bx;
   rt.call_service(13, r);
@@ -263,7 +269,22 @@ void Host::dynamic_call(pc::Regs& r) {
   std::string name;
   for (uint16_t i = 0; i < length; ++i) name += char(std::toupper(rt.d8(uint16_t(name_at + i))));
   while (!name.empty() && (name.back() == ' ' || name.back() == 0)) name.pop_back();
+  if (cancel) {
+    Program* p = find(name);
+    if (p && p != &programs_.front())
+      memory_.write_block(at(kDataSegment), p->data_base, p->object.data.data(), p->object.data.size());
+    return;
+  }
+  uint16_t missing = 0;
+  if (on_exception) {
+    missing = rt.code_le(r.es, r.si);
+    r.si = uint16_t(r.si + 2);
+  }
   Program* target = name.empty() ? nullptr : find_or_load(name);
+  if (!target && on_exception) {
+    r.si = missing;
+    return;
+  }
   if (!target) rt.error(kCallParameters);
   rt.call_program({0, target->stub}, arguments, n, r.si);
 }

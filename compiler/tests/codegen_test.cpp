@@ -9,20 +9,11 @@
 namespace cobolc {
 namespace {
 
+using testing::code_of;
 using testing::compile;
 using testing::messages;
 using testing::program;
 
-// The code lines of the first paragraph after its first "line" instruction, up to the sentence's end label.
-std::string code_of(const std::string& working, const std::string& statement) {
-  Compilation c = compile(program(working, "       P.\n           " + statement + "\n"));
-  EXPECT_TRUE(c.ok()) << messages(c);
-  const std::string& a = c.assembly;
-  size_t from = a.find(" line ", a.find("paragraph PE0"));
-  from = a.find('\n', from) + 1;
-  size_t to = a.find("\nL", from);
-  return a.substr(from, to - from + 1);
-}
 
 const char kItems[] =
     "       01  A5   PIC X(5).\n"       // 0x0000

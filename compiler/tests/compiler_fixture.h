@@ -46,6 +46,17 @@ inline std::string messages(const Compilation& c) {
   return out;
 }
 
+// The code lines of the first paragraph after its first "line" instruction, up to the sentence's end label.
+inline std::string code_of(const std::string& working, const std::string& statement) {
+  Compilation c = compile(program(working, "       P.\n           " + statement + "\n"));
+  EXPECT_TRUE(c.ok()) << messages(c);
+  const std::string& a = c.assembly;
+  size_t from = a.find(" line ", a.find("paragraph PE0"));
+  from = a.find('\n', from) + 1;
+  size_t to = a.find("\nL", from);
+  return a.substr(from, to - from + 1);
+}
+
 using pc::command::Result;
 using pc::command::sh;
 

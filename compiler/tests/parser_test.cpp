@@ -111,7 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "9: INSPECT statement not supported\n"},
         MistakeCase{"           MOVE A TO B (1).\n", "9: B takes no subscripts\n"},
         MistakeCase{"           COMPUTE A = (1 + 2.\n           MOVE 1 TO A.\n", "9: ) expected, found period\n"},
-        MistakeCase{"           GO TO.\n", "9: GO TO without a procedure name not supported\n"}));
+        MistakeCase{"           GO TO.\n", "9: GO TO without a procedure name not supported\n"},
+        MistakeCase{"           SUBTRACT 1 FROM 20.\n           MOVE 1 TO A.\n",
+                    "9: a literal after FROM needs GIVING\n"},
+        MistakeCase{"           ADD A TO 2 B.\n", "9: a literal after TO needs GIVING\n"},
+        MistakeCase{"           CALL \"SUB\" USING BY VALUE A.\n           MOVE 1 TO A.\n",
+                    "9: CALL ... BY VALUE not supported\n"},
+        MistakeCase{"           CALL \"SUB\" USING 5.\n", "9: CALL ... USING BY REFERENCE needs data items\n"},
+        MistakeCase{"           INITIALIZE A REPLACING NUMERIC BY ALL \"1\".\n",
+                    "9: REPLACING ... BY ALL literal not supported\n"},
+        MistakeCase{"           INITIALIZE A REPLACING DIGITS BY 1.\n",
+                    "9: ALPHABETIC, ALPHANUMERIC, NUMERIC, ALPHANUMERIC-EDITED or NUMERIC-EDITED expected after "
+                    "REPLACING, found 'DIGITS'\n"},
+        MistakeCase{"           MOVE CORR A TO A B.\n", "9: MOVE CORRESPONDING takes one group item to one group item\n"},
+        MistakeCase{"           ADD CORR A TO B A.\n", "9: ADD CORRESPONDING takes one group item to one group item\n"},
+        MistakeCase{"           MULTIPLY CORR A BY B.\n", "9: MULTIPLY CORRESPONDING not supported\n"},
+        MistakeCase{"           CANCEL 5.\n", "9: a program name expected after CANCEL, found '5'\n"}));
 
 TEST(Parser, DeepNestingIsAnErrorNotACrash) {
   std::string deep = "           COMPUTE A = " + std::string(10000, '(') + "1" + std::string(10000, ')') + ".\n";

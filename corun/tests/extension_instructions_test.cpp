@@ -208,7 +208,7 @@ TEST_P(EditErrors, AreReported) {
 const std::string kGood = std::string("\0$\0\4ZZZ9", 8);
 
 INSTANTIATE_TEST_SUITE_P(Encodings, EditErrors, ::testing::Values(
-    BadCase{"form 3", 0xA003, numeric_word(kUnsigned, 4, 0), kGood, 13},
+    BadCase{"form 4", 0xA004, numeric_word(kUnsigned, 4, 0), kGood, 13},
     BadCase{"op byte 0xA1", 0xA100, numeric_word(kUnsigned, 4, 0), kGood, 13},
     BadCase{"sending kind 13", 0xA000, numeric_word(13, 4, 0), kGood, 13},
     BadCase{"de-editing into binary", 0xA002, numeric_word(kBinary, 4, 0), kGood, 13},
@@ -228,6 +228,29 @@ TEST_F(EditErrors, NonNumericSendingItemIsError5) {
   EXPECT_EQ(r.output, report("NON-NUMERIC DATA"));
   EXPECT_TRUE(r.lines.empty());
 }
+
+// 0xA003: ACCEPT FROM DAY-OF-WEEK writes 1 (Monday) to 7 (Sunday) from
+// the date DOS keeps.
+struct WeekdayCase {
+  int year, month, day;
+  char digit;
+};
+
+class DayOfWeek : public ProgramTest, public ::testing::WithParamInterface<WeekdayCase> {};
+
+TEST_P(DayOfWeek, IsTheDigitOfTheDay) {
+  const WeekdayCase& c = GetParam();
+  before_run = [&] { ASSERT_TRUE(machine->dos.set_date(c.year, c.month, c.day)); };
+  const std::string body = bytes_line(0, "??") + word_line({0xA003, kSource}) + " line 7\n stop\n";
+  Outcome r = run(program(body));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(bytes_at(uint16_t(host->runtime().resolve(kSource)), 2), (std::string{c.digit, '?'}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, DayOfWeek, ::testing::Values(
+    WeekdayCase{2026, 3, 2, '1'}, WeekdayCase{2024, 2, 29, '4'}, WeekdayCase{2000, 1, 1, '6'},
+    WeekdayCase{1999, 12, 31, '5'}, WeekdayCase{2025, 12, 28, '7'}, WeekdayCase{1980, 1, 1, '2'},
+    WeekdayCase{2099, 12, 31, '4'}));
 
 }  // namespace
 }  // namespace cobolrt_test
