@@ -163,7 +163,7 @@ void write_eight(uint32_t n, uint8_t* out) {
 // Exactly n digits of v (v below 10^n) at out, leading zeros included:
 // the zeros in one fill, then v's own digits from the right.
 void write_digits(Wide v, uint8_t* out, unsigned n) {
-  std::memset(out, '0', n);
+  zero_digits(out, n);
   uint8_t* at = out + n;
   while (v >= kWordLimit) {
     // Past 64 bits: eight digits at a time by the wide division.
