@@ -19,6 +19,10 @@ std::string word_text(unsigned value) {
 std::string Generator::label() { return "L" + std::to_string(++labels_); }
 
 void Generator::emit(const std::string& line) {
+  // Arithmetic and numeric moves, and line numbers, keep the shadows'
+  // pending stores (codegen_shadows.cpp); any other instruction may read
+  // items or leave the straight line.
+  if (line.rfind(".word 0x5", 0) != 0 && line.rfind("line ", 0) != 0) commit_stores();
   code_ += ' ';
   code_ += line;
   code_ += '\n';

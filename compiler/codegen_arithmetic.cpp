@@ -89,6 +89,7 @@ void Generator::binary_conversion(unsigned a, unsigned b, bool to_cell, const st
 // Any numeric field into any other, with its decimal point aligned; digits
 // that do not fit are cut (no rounding).
 void Generator::numeric_store(const Field& src_in, const Field& dst) {
+  note_read(src_in);
   Field src = src_in;
   if (src.storage == Storage::Binary) {
     if (dst.storage == Storage::Binary && src.scale == dst.scale) {
@@ -117,7 +118,10 @@ void Generator::numeric_store(const Field& src_in, const Field& dst) {
 }
 
 Field Generator::to_arithmetic(const Field& f) {
-  if (f.arithmetic_form()) return f;
+  if (f.arithmetic_form()) {
+    note_read(f);  // the operation reads it where it is
+    return f;
+  }
   if (const Field* kept = shadow_value(f)) return *kept;
   int digits = f.storage == Storage::Binary ? 5 : f.digits;
   Field t = temporary(digits, f.scale, true);
@@ -377,7 +381,8 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
       arithmetic_instruction(words, last_operation_.cleared);
       last_operation_ = {};
       if (size_error) emit("branch 7, " + error_label);
-      if (edited) edit_move(r, dst, where);
+      if (kept) store_from_shadow(*kept, dst);
+      else if (edited) edit_move(r, dst, where);
       else if (r.ref != dst.ref) numeric_store(r, dst);
       return;
     }
@@ -399,7 +404,8 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
   arithmetic_instruction(words, pending_clear_);
   pending_clear_ = false;
   if (size_error) emit("branch 7, " + error_label);
-  if (edited) edit_move(r, dst, where);
+  if (kept) store_from_shadow(*kept, dst);
+  else if (edited) edit_move(r, dst, where);
   else if (r.ref != dst.ref) numeric_store(r, dst);
 }
 

@@ -111,12 +111,19 @@ public:
     Field field;              // the arithmetic-form copy
     int offset = 0, length = 0;  // the item's bytes in the items area
     bool valid = false;       // it holds the item's value here
+    // The text of the last store from the shadow into the item while
+    // nothing has read the item's bytes or left the straight line since:
+    // the next store into the item through the shadow makes it dead.
+    size_t store_from = SIZE_MAX, store_to = 0;
   };
   int item_offset(const Field& f) const;
   Shadow* shadow_of(const Field& f);          // nullptr: f has none
   const Field* shadow_value(const Field& f);
   void forget_shadows();
   void forget_overlapping(const Field& written);
+  void note_read(const Field& f);
+  void commit_stores();
+  void store_from_shadow(Shadow& s, const Field& item);
 
   // ---- edited items (codegen_editing.cpp) ----
   bool numeric_edited(const Field& f) const;

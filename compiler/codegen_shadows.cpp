@@ -10,8 +10,13 @@
 // statement, that statement reads the shadow instead of converting the
 // item again.
 //
-// The item itself is always written, so the shadow is only ever an extra
-// copy. The generator forgets every shadow at each label (control may
+// The item itself is written by every store, except that a store the
+// next store into the same item makes dead is taken out again: when
+// nothing between the two reads the item's bytes (every operand read and
+// every conversion says which item it reads) and no instruction other
+// than arithmetic, numeric moves and line numbers lies between them, the
+// first one's value can never be seen. The generator forgets every shadow,
+// and keeps every pending store, at each label (control may
 // arrive there from anywhere), before and after every statement that is
 // not arithmetic (it may change any item), when a receiver is reached
 // through a subscript or a LINKAGE record, and forgets the shadows of all
@@ -79,7 +84,46 @@ const Field* Generator::shadow_value(const Field& f) {
 }
 
 void Generator::forget_shadows() {
+  commit_stores();
   for (auto& [key, s] : shadows_) s.valid = false;
+}
+
+// The pending stores stay in the code from here on.
+void Generator::commit_stores() {
+  for (auto& [key, s] : shadows_) s.store_from = SIZE_MAX;
+}
+
+// Before code that reads an item's bytes: the stores into the items it
+// overlaps must stay (all of them when its place is not known here).
+void Generator::note_read(const Field& f) {
+  if (!f.item) return;
+  const int offset = item_offset(f);
+  for (auto& [key, s] : shadows_)
+    if (offset < 0 || (s.offset < offset + f.length && offset < s.offset + s.length)) s.store_from = SIZE_MAX;
+}
+
+// The store of a result from the receiver's shadow into the item. When
+// the item's previous store is still pending (nothing read the item or
+// left the straight line since), that one is dead: this one writes the
+// same bytes, so its text is taken out of the code.
+void Generator::store_from_shadow(Shadow& s, const Field& item) {
+  size_t from = code_.size();
+  numeric_store(s.field, item);
+  size_t to = code_.size();
+  if (s.store_from != SIZE_MAX) {
+    const size_t dead_from = s.store_from, length = s.store_to - s.store_from;
+    code_.erase(dead_from, length);
+    for (auto& [key, other] : shadows_)
+      if (other.store_from != SIZE_MAX && other.store_from > dead_from) {
+        other.store_from -= length;
+        other.store_to -= length;
+      }
+    from -= length;
+    to -= length;
+    last_operation_ = {};  // its place in the code has moved
+  }
+  s.store_from = from;
+  s.store_to = to;
 }
 
 // After a store into `written`: the shadows of the items it overlaps no

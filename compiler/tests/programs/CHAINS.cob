@@ -35,6 +35,13 @@
        01  M2          PIC S9(3) VALUE 2.
        01  M3          PIC S9(3) VALUE 3.
        01  FLAG        PIC X VALUE "N".
+       01  SN          PIC S9 VALUE 1.
+       01  Z           PIC S9(3) VALUE 0.
+       01  GRP2.
+           05  SX      PIC S9(3) VALUE 5.
+       01  UX REDEFINES GRP2 PIC 9(2).
+       01  SMALL       PIC 9(2) VALUE 90.
+       01  W           PIC S9(3) VALUE 0.
        PROCEDURE DIVISION.
        MAIN.
       * One pass of the arithmetic benchmark's loop, twice.
@@ -145,6 +152,23 @@
            MULTIPLY M3 BY M1 M2.
            IF M1 = 12 AND M2 = 24 AND M3 = 6
                DISPLAY "CHAINS-14 OK" ELSE DISPLAY "CHAINS-14 FAIL".
+      * A store is read back by a subscript, by an overlapping item
+      * and on the size-error path before the item is stored again.
+           ADD 1 TO SN
+           COMPUTE T (SN) = 5
+           ADD 1 TO SN
+           ADD T (2) TO Z
+           ADD 10 TO SX
+           ADD UX TO Z
+           ADD 100 TO SX
+           ADD 1 TO SX
+           ADD 20 TO SMALL
+               ON SIZE ERROR ADD SX TO W END-ADD
+               NOT ON SIZE ERROR ADD 1 TO SX END-ADD
+           END-ADD
+           ADD 1 TO SX.
+           IF SN = 3 AND Z = 6 AND SX = 117 AND W = 116 AND T (1) = -7
+               DISPLAY "CHAINS-15 OK" ELSE DISPLAY "CHAINS-15 FAIL".
            STOP RUN.
        SET-N.
            MOVE 50 TO N.
