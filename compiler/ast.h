@@ -70,6 +70,11 @@ struct DataItem {
   int occurs_min = 0;
   std::string depending_on;      // OCCURS ... DEPENDING ON name
   std::vector<std::string> indexed_by;
+  struct Key {
+    std::string name;
+    bool descending = false;
+  };
+  std::vector<Key> keys;         // OCCURS ... ASCENDING / DESCENDING KEY, in order
   std::string redefines;
   std::optional<Literal> value;
   std::vector<ConditionValue> conditions;  // level 88
@@ -116,6 +121,7 @@ struct FileDescription {
 // ---- the PROCEDURE DIVISION ----------------------------------------------------
 
 struct Reference;
+struct Expression;
 
 struct Subscript {
   Location where;
@@ -130,6 +136,12 @@ struct Reference {
   std::vector<std::string> qualifiers;  // OF / IN names, innermost first
   std::vector<Subscript> subscripts;
   DataItem* item = nullptr;             // set when resolved
+  // Reference modification (start:length); no length: to the item's end.
+  struct Modification {
+    Location where;
+    std::shared_ptr<const Expression> start, length;
+  };
+  std::optional<Modification> modification;
 };
 
 struct Operand {
@@ -172,6 +184,7 @@ struct Condition {
 
 struct Statement;
 using Statements = std::vector<Statement>;
+struct TextStatement;  // INSPECT, STRING, UNSTRING and SEARCH (ast_strings.h)
 
 struct Target {
   Reference ref;
@@ -212,6 +225,7 @@ struct Statement {
     Move, Add, Subtract, Multiply, Divide, Compute, If, Evaluate, Perform, GoTo, Alter, Exit,
     ExitProgram, Continue, StopRun, StopLiteral, Display, Accept, Set, Initialize, Call,
     Open, Close, Read, Write, Rewrite,
+    Inspect, String, Unstring, Search,
     Cancel,         // CANCEL: sources are the program names
     NextSentence,   // NEXT SENTENCE: on past the period that ends the sentence
     SentenceEnd,    // the period itself
@@ -290,6 +304,10 @@ struct Statement {
   int advance_lines = -1;              // WRITE ADVANCING: a literal count, 127 = PAGE, -1 none
   bool advance_before = false;
   std::optional<Reference> advance_item;  // ADVANCING identifier LINES
+
+  // INSPECT, STRING, UNSTRING, SEARCH; ON OVERFLOW statements are in
+  // then_branch, NOT ON OVERFLOW in else_branch.
+  std::shared_ptr<TextStatement> text;
 };
 
 struct Paragraph {

@@ -173,8 +173,10 @@ GeneratedProgram Generator::run() {
       // The usual reason: more code than one 64 KB code segment holds.
       auto past = std::find_if(r.errors.begin(), r.errors.end(),
                                [](const std::string& e) { return e.find("64 KB") != std::string::npos; });
-      if (past != r.errors.end() || r.object.code.size() >= 0xF000)
+      if (past != r.errors.end() || r.object.code.size() >= 0xF000) {
+        if (!segmented_ && automatic_overlays(out)) return out;
         code_limit(past != r.errors.end() ? *past : r.errors.front(), r.object.code.size());
+      }
       else
         d_.error(program_.where, "cannot assemble the object code: " + r.errors.front());
     }
@@ -251,7 +253,7 @@ std::string Generator::finish_assembly() {
   for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
   name.resize(6, ' ');
   a << "id: .byte \"" << name << "\", 0, 0\n .addr " << (program_.special.switches.empty() ? 0 : 1) << "\n";
-  a << "occurs:\n" << (occurs_.empty() ? " .word 0\n" : occurs_);
+  a << "occurs:\n" << (occurs_.empty() ? " .word 0\n" : resolve(occurs_));
   std::string text = a.str();
   return text + segment_tables(resolve, size_t(std::count(text.begin(), text.end(), '\n')));
 }

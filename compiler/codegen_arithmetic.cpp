@@ -140,6 +140,10 @@ void Generator::binary_to_cell(const Field& f, const std::string& cell) {
 }
 
 void Generator::move(const Field& src, const Field& dst, const Location& where) {
+  if (!src.length_cell.empty() || !dst.length_cell.empty()) {
+    text_move(src, dst, where);
+    return;
+  }
   const bool dst_group = dst.item && dst.item->is_group();
   if (dst.edited && !dst_group) {
     edit_move(src, dst, where);

@@ -31,12 +31,6 @@ std::vector<std::pair<int, int>> ranges_of(std::vector<bool> in) {
   return out;
 }
 
-bool indirect(const std::string& ref) {
-  if (ref.rfind("0x", 0) != 0) return false;
-  unsigned r = unsigned(std::stoul(ref, nullptr, 16));
-  return (r >> 12) == 0 && (r & 1);
-}
-
 }  // namespace
 
 // A 2-byte binary cell of its own in the items area, with a direct data
@@ -83,7 +77,7 @@ void Generator::class_test(const Condition& c, const Field& item, bool sense, co
   // A subscripted item is tested in a copy: the SUBSCRIPT's base must be
   // a direct reference.
   Field f = item;
-  if (indirect(f.ref)) {
+  if (indirect_ref(f.ref)) {
     f = temporary_bytes(item.length);
     alphanumeric_move(item, f);
   }

@@ -72,6 +72,10 @@ void Generator::compare_branch(const Field& a, const Field& b, Relation r, bool 
     numeric_store(*f, t);
     *f = t;
   }
+  if (!left.length_cell.empty() || !right.length_cell.empty()) {
+    text_compare(left, right, test_code(wanted), target, where);
+    return;
+  }
   if (left.figurative && !right.figurative) {
     std::swap(left, right);
     wanted = wanted == Relation::Less ? Relation::Greater : wanted == Relation::Greater ? Relation::Less
@@ -108,13 +112,22 @@ void Generator::relation(const Expression& l, Relation r, const Expression& rt, 
   if (simple(l) && simple(rt)) {
     // The other side decides how a figurative constant is written.
     bool la = l.value.is_literal(), ra = rt.value.is_literal();
+    ++dynamic_allowed_;
+    bool found = true;
     if (la && !ra) {
-      if (!operand_field(rt.value, nullptr, b)) return;
-      if (!operand_field(l.value, &b, a)) return;
+      found = operand_field(rt.value, nullptr, b) && operand_field(l.value, &b, a);
     } else {
-      if (!operand_field(l.value, nullptr, a)) return;
-      if (!operand_field(rt.value, &a, b)) return;
+      found = operand_field(l.value, nullptr, a) && operand_field(rt.value, &a, b);
     }
+    --dynamic_allowed_;
+    if (!found) return;
+    // ALL "ab" is as long as the other side, which a variable length is not.
+    for (const Expression* e : {&l, &rt})
+      if (e->value.is_literal() && e->value.literal.figurative == Figurative::All && e->value.literal.text.size() > 1 &&
+          (!a.length_cell.empty() || !b.length_cell.empty())) {
+        d_.not_supported(where, "ALL with a literal of several characters against a reference modification of variable length");
+        return;
+      }
   } else {
     a = simple(l) ? Field{} : evaluate(l, 0, ok);
     b = simple(rt) ? Field{} : evaluate(rt, 0, ok);

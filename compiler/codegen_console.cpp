@@ -1,4 +1,5 @@
-// ACCEPT: FROM DATE, DAY and TIME (the run-time's ACCEPT FROM), FROM
+// ACCEPT: FROM DATE, DAY and TIME (the run-time's ACCEPT FROM; DATE
+// YYYYMMDD and DAY YYYYDDD with the century put in front), FROM
 // DAY-OF-WEEK (the host's extension instruction 0xA003), and from the
 // keyboard: the run-time's line-mode ACCEPT, which reads a typed line
 // (under corun on a pipe, a line of standard input).
@@ -32,6 +33,33 @@ void Generator::accept(const Statement& s) {
   if (device == "DAY-OF-WEEK") {
     Field t = temporary(1, 0, false);
     emit(".word " + word_text(kDayOfWeek) + ", " + t.ref);
+    move(t, dst, s.where);
+    return;
+  }
+  if (device == "DATE YYYYMMDD" || device == "DAY YYYYDDD") {
+    // The run-time's two-digit year, and the century of DOS's years
+    // 1980-2099: 19 from 80 on, else 20.
+    const bool date = device == "DATE YYYYMMDD";
+    Field t = temporary(date ? 8 : 7, 0, false);
+    Field year = temporary_bytes(2), century = temporary_bytes(2);
+    year.ref = sub_ref(t.ref, 2);
+    century.ref = t.ref;
+    emit(".word " + word_text(kAcceptFrom | (date ? 1u : 2u)) + ", " + year.ref);
+    const std::string twenty = label(), done = label();
+    Field eighty;
+    eighty.ref = constant("80");
+    eighty.length = 2;
+    compare_branch(year, eighty, Relation::Less, true, twenty, s.where);
+    Field nineteen_text;
+    nineteen_text.ref = constant("19");
+    nineteen_text.length = 2;
+    alphanumeric_move(nineteen_text, century);
+    emit("goto " + done);
+    place(twenty);
+    Field twenty_text = nineteen_text;
+    twenty_text.ref = constant("20");
+    alphanumeric_move(twenty_text, century);
+    place(done);
     move(t, dst, s.where);
     return;
   }
@@ -73,8 +101,7 @@ void Generator::keyboard_accept(const Field& dst, const Location& where) {
     d_.not_supported(where, "ACCEPT from the keyboard of a numeric item with P positions or more than 15 decimal places");
     return;
   }
-  const bool is_signed = dst.is_signed || dst.storage == Storage::Binary;
-  Field typed = dst.arithmetic_form() ? dst : temporary(digits, dst.scale, is_signed);
+  Field typed = dst.arithmetic_form() ? dst : temporary(digits, dst.scale, dst.is_signed);
   unsigned size = unsigned(typed.digits) | (typed.is_signed ? 0x20u : 0u) | unsigned(typed.scale) << 6;
   emit(".word " + word_text(kScreenAccept | size) + ", " + word_text(kNumericField) + ", " + typed.ref + ", 0");
   if (typed.ref != dst.ref) numeric_store(typed, dst);

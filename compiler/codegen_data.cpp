@@ -196,10 +196,6 @@ bool Generator::field(const Reference& ref, Field& out) {
     if (it == linkage_slot_.end()) return false;
     slot = it->second;
   }
-  struct Variable {
-    const Subscript* s;
-    const DataItem* table;
-  };
   std::vector<Variable> variables;
   for (size_t k = 0; k < tables.size(); ++k) {
     const Subscript& s = ref.subscripts[k];
@@ -211,37 +207,49 @@ bool Generator::field(const Reference& ref, Field& out) {
       }
       offset += (*s.number - 1) * tables[k]->size;
     } else {
-      variables.push_back({&s, tables[k]});
+      Variable v;
+      v.where = s.where;
+      v.adjust = s.adjust;
+      v.size = tables[k]->size;
+      if (!field(*s.item, v.value)) return false;
+      if (!v.value.numeric || v.value.scale != 0) {
+        d_.error(s.where, s.item->name + " must be an integer to be a subscript");
+        return false;
+      }
+      variables.push_back(v);
     }
   }
+  // Reference modification: a literal start moves the offset, another one
+  // is one more subscript of element size 1.
+  Modified modified;
+  if (ref.modification && !modify(ref, *item, offset, variables, modified)) return false;
   auto plain_ref = [&](int at) {
     return slot ? word_text(unsigned(slot << 12 | at)) : data_ref(at);
   };
   if (variables.empty()) {
     out = item_field(*item, plain_ref(offset));
-    return true;
+    return !ref.modification || modified_field(modified, out, ref.where);
   }
   // Descriptors: digit count and element size, the subscript's reference,
   // then its adjustment and the packed flag.
   const int index = occurs_words_;
+  if (variables.size() > 3) {
+    d_.not_supported(ref.where, "a reference modification with a variable start on an item with three variable subscripts");
+    return false;
+  }
   for (const Variable& v : variables) {
-    Field sub;
-    if (!field(*v.s->item, sub)) return false;
-    if (!sub.numeric || sub.scale != 0) {
-      d_.error(v.s->where, v.s->item->name + " must be an integer to be a subscript");
-      return false;
-    }
-    if (v.table->size > 2047) {
-      d_.not_supported(v.s->where, "a table element longer than 2047 bytes");
+    const Field& sub = v.value;
+    if (v.size > 2047) {
+      d_.not_supported(v.where, "a table element longer than 2047 bytes");
       return false;
     }
     if (sub.storage == Storage::Display && (sub.kind == kKindLeadingSeparate || sub.kind == kKindTrailingSeparate)) {
-      d_.not_supported(v.s->where, "a subscript with a separate sign");
+      d_.not_supported(v.where, "a subscript with a separate sign");
       return false;
     }
     int d = sub.storage == Storage::Binary ? 0 : sub.digits;
-    occurs_ += " .word " + word_text(unsigned(d << 11 | v.table->size)) + ", " + sub.ref + ", " +
-               word_text(unsigned((v.s->adjust * 2) | (sub.storage == Storage::Packed ? 1 : 0))) + "\n";
+    occurs_ += " .word " + word_text(unsigned(d << 11 | v.size)) + ", " + sub.ref + ", " +
+               word_text(unsigned((v.adjust * 2) | (sub.storage == Storage::Packed ? 1 : 0)) & 0xFFFF) + "\n";
     occurs_words_ += 3;
   }
   if (index > 0x3FFF) {
@@ -256,7 +264,7 @@ bool Generator::field(const Reference& ref, Field& out) {
   emit("subscript " + std::to_string(cell) + ", " + plain_ref(offset) + ", " + std::to_string(variables.size()) + ", " +
        std::to_string(index));
   out = item_field(*item, word_text(unsigned(cell * 2 + 1)));
-  return true;
+  return !ref.modification || modified_field(modified, out, ref.where);
 }
 
 // ---- initial contents ------------------------------------------------------------

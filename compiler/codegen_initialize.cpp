@@ -8,8 +8,9 @@
 // in it, every item of a category that changes) gets its first occurrence
 // initialized and then copied over the others in doubling moves (1 to 2,
 // 1-2 to 3-4, 1-4 to 5-8, ...); other tables are initialized occurrence
-// by occurrence. A subscripted item is initialized in a copy of its own,
-// which is then moved back.
+// by occurrence, a table with OCCURS DEPENDING ON as far as its count goes
+// now. A subscripted item is initialized in a copy of its own, which is
+// then moved back.
 #include <algorithm>
 #include <functional>
 
@@ -41,20 +42,20 @@ const Statement::Replacing* replacing_for(const DataItem& item, const Statement&
   return nullptr;
 }
 
-bool indirect(const std::string& ref) {
+}  // namespace
+
+bool indirect_ref(const std::string& ref) {
   if (ref.rfind("0x", 0) != 0) return false;
-  unsigned r = unsigned(std::stoul(ref, nullptr, 16));
+  const unsigned r = unsigned(std::stoul(ref, nullptr, 16));
   return (r >> 12) == 0 && (r & 1);
 }
-
-}  // namespace
 
 // A reference `by` bytes further on: direct references and temporaries;
 // "" for an indirect one.
 std::string Generator::sub_ref(const std::string& ref, int by) const {
   if (by == 0) return ref;
   if (ref.rfind("\x01T", 0) == 0) return "\x01T" + std::to_string(std::atoi(ref.c_str() + 2) + by) + "\x01";
-  if (indirect(ref)) return "";
+  if (indirect_ref(ref)) return "";
   return offset_ref(ref, by);
 }
 
@@ -118,8 +119,24 @@ void Generator::initialize_item(const DataItem& item, const std::string& base, i
     for (auto& c : item.children)
       if (c->level != 88 && c->redefines.empty()) initialize_item(*c, base, here + (c->offset - item.offset), count, s);
   };
-  one(at);
   const int n = std::max(1, item.occurs);
+  if (!item.depending_on.empty()) {
+    // OCCURS DEPENDING ON: only the occurrences the count has now.
+    Reference odo;
+    odo.where = s.where;
+    odo.name = item.depending_on;
+    Field count_now;
+    if (!field(odo, count_now)) return;
+    const std::string done = label();
+    for (int k = 0; k < n && count <= kMostItems; ++k) {
+      Literal number{s.where, true, std::to_string(k + 1)};
+      compare_branch(count_now, literal_field(number, &count_now), Relation::Less, true, done, s.where);
+      one(at + k * item.size);
+    }
+    place(done);
+    return;
+  }
+  one(at);
   if (n == 1 || count > kMostItems) return;
   if (!initialize_covers(item, s)) {
     for (int k = 1; k < n && count <= kMostItems; ++k) one(at + k * item.size);
@@ -141,7 +158,7 @@ void Generator::initialize(const Statement& s) {
     Field whole;
     if (!field(t.ref, whole)) continue;
     const DataItem& item = *whole.item;
-    const bool copy = indirect(whole.ref);
+    const bool copy = indirect_ref(whole.ref);
     if (copy && item.size > 4095) {
       d_.not_supported(t.ref.where, "INITIALIZE of a subscripted item longer than 4095 bytes");
       continue;

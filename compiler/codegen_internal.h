@@ -51,6 +51,9 @@ struct Field {
   const DataItem* item = nullptr;  // nullptr for literals and temporaries
   bool figurative = false;    // one character repeated (ref names it)
   bool edited = false;        // numeric-edited or alphanumeric-edited
+  // A reference modification whose length is known only at run time: the
+  // integer cell that holds it (length is then the most it can be).
+  std::string length_cell;
   // The arithmetic engine's form: display digits, then a sign byte unless unsigned.
   bool arithmetic_form() const {
     return storage == Storage::Display && (kind == kKindTrailingSeparate || kind == kKindUnsigned);
@@ -82,6 +85,38 @@ public:
   std::string permanent_cell();              // a cell of its own (TIMES, DEPENDING ON)
   std::string cell_reference(const std::string& cell);  // a permanent cell as data
   bool field(const Reference& ref, Field& out);   // emits SUBSCRIPT when needed
+  // A variable subscript of a SUBSCRIPT instruction: the subscript's
+  // field, its adjustment and the element size.
+  struct Variable {
+    Location where;
+    Field value;
+    int adjust = 0, size = 0;
+  };
+
+  // ---- reference modification, INSPECT, STRING, UNSTRING (codegen_strings.cpp) ----
+  struct Modified {
+    int length = 0;             // the length, or the most it can be
+    std::string length_cell;    // "" when known at compile time
+  };
+  bool modify(const Reference& ref, const DataItem& item, int& offset, std::vector<Variable>& variables, Modified& out);
+  bool modified_field(const Modified& m, Field& f, const Location& where);
+  std::string text_operand(const Field& f, const Location& where);
+  std::string number_operand(const Field& f, const Location& where);
+  void text_move(const Field& src, const Field& dst, const Location& where);
+  void text_compare(const Field& a, const Field& b, unsigned test, const std::string& target, const Location& where);
+  void dynamic_display(const Field& f, unsigned flags);
+  void inspect(const Statement& s);
+  void string_statement(const Statement& s);
+  void unstring(const Statement& s);
+  void overflow_branches(const Statement& s);
+  bool text_value(const Operand& o, const Field* other, Field& out, const Location& where);
+  int dynamic_allowed_ = 0;   // > 0 where a variable-length field may be used
+
+  // ---- SEARCH (codegen_search.cpp) ----
+  void search(const Statement& s);
+  void search_all(const Statement& s, const DataItem& table, const Field& index, const std::string& at_end);
+  bool search_bounds(const DataItem& table, const Field& index, const std::string& inside, const std::string& outside,
+                     const Location& where);
   Field item_field(const DataItem& item, const std::string& ref) const;
   Field literal_field(const Literal& lit, const Field* other);
   bool operand_field(const Operand& o, const Field* other, Field& out);
@@ -192,6 +227,15 @@ public:
   std::string segment_word(const std::string& label) const;
   void build_flow();
   std::set<int> reachable_spaces(size_t a, size_t b);
+  // What running the range of paragraphs a..b can reach, and whether a GO
+  // TO leaves it (or a range it PERFORMs).
+  struct Reach {
+    std::set<size_t> paragraphs;
+    bool escapes = false;
+  };
+  const Reach& reach(size_t a, size_t b);
+  std::vector<size_t> movable_sections();
+  bool automatic_overlays(GeneratedProgram& out);
   std::string segment_tables(const std::function<std::string(const std::string&)>& resolve, size_t first_line);
   void code_limit(const std::string& error, size_t root_size);
   struct Flow {
@@ -206,7 +250,11 @@ public:
   std::map<int, Location> overlay_where_;            // an overlay's first section
   std::vector<std::pair<size_t, int>> overlay_lines_;  // the assembly line where an overlay starts
   std::vector<Flow> flow_;
-  std::map<std::pair<size_t, size_t>, std::set<int>> reach_cache_;
+  std::map<std::pair<size_t, size_t>, Reach> reach_cache_;
+  std::map<size_t, int> placed_;     // sections moved into overlays by the compiler: section -> overlay
+  std::vector<size_t> section_text_;  // the length of each section's code text
+  size_t paragraph_start_ = 0;
+  bool code_limit_ = false;          // a code segment passed 64 KB
 
   // ---- files (codegen_files.cpp) ----
   struct FileInfo {
@@ -271,6 +319,9 @@ public:
 };
 
 std::string word_text(unsigned value);   // "0x1234"
+// Whether a data reference is indirect (through an integer cell: a
+// subscripted item), so that no offset can be added to it.
+bool indirect_ref(const std::string& ref);
 // Calls f on every statement of the list and of the lists nested in it.
 void for_each_statement(const Statements& list, const std::function<void(const Statement&)>& f);
 

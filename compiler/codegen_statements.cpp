@@ -27,12 +27,14 @@ void Generator::statement(const Statement& s) {
         break;
       }
       Field dst0;
+      ++dynamic_allowed_;
       for (const Target& t : s.targets) {
         Field dst, src;
         if (!field(t.ref, dst)) continue;
         if (!operand_field(s.sources[0], &dst, src)) break;
         move(src, dst, s.where);
       }
+      --dynamic_allowed_;
       (void)dst0;
       break;
     }
@@ -84,6 +86,10 @@ void Generator::statement(const Statement& s) {
     case K::Open: case K::Close: case K::Read: case K::Write: case K::Rewrite:
       file_statement(s);
       break;
+    case K::Inspect: inspect(s); break;
+    case K::String: string_statement(s); break;
+    case K::Unstring: unstring(s); break;
+    case K::Search: search(s); break;
     case K::Unsupported: break;
   }
   if (!arithmetic) forget_shadows();
@@ -324,7 +330,14 @@ void Generator::display(const Statement& s) {
   std::vector<Field> parts;
   for (const Operand& o : s.sources) {
     Field f;
-    if (!operand_field(o, nullptr, f)) return;
+    ++dynamic_allowed_;
+    const bool found = operand_field(o, nullptr, f);
+    --dynamic_allowed_;
+    if (!found) return;
+    if (!f.length_cell.empty() && (flags & 1)) {
+      d_.not_supported(o.where, "DISPLAY UPON PRINTER of a reference modification of variable length");
+      return;
+    }
     if (f.figurative) {
       f.length = 1;
     } else if (f.numeric && o.is_literal()) {
@@ -343,6 +356,11 @@ void Generator::display(const Statement& s) {
   for (size_t k = 0; k < parts.size(); ++k) {
     const Field& f = parts[k];
     bool last = k + 1 == parts.size();
+    if (!f.length_cell.empty()) {
+      dynamic_display(f, flags);
+      if (last && !s.no_advancing) emit(".word " + word_text(0x6800 | flags | 0x10u) + ", 0, " + f.ref + ", 0");
+      continue;
+    }
     for (int done = 0; done < f.length || (f.length == 0 && done == 0);) {
       int n = std::min(f.length - done, 2047);
       std::string r = done ? offset_ref(f.ref, done) : f.ref;

@@ -122,7 +122,7 @@ Reference Parser::reference() {
     next();
     r.qualifiers.push_back(expect_name("qualifying name"));
   }
-  if (at(TokenKind::LeftParen)) {
+  if (at(TokenKind::LeftParen) && !modification_follows()) {
     next();
     while (!at(TokenKind::RightParen)) {
       Subscript s;
@@ -148,20 +148,47 @@ Reference Parser::reference() {
         } else if (at(TokenKind::Number) && (peek().text[0] == '+' || peek().text[0] == '-')) {
           s.adjust = std::atoi(next().text.c_str());
         }
-      } else if (at(TokenKind::Colon) || at("ALL")) {
-        fail_at(peek().where, at("ALL") ? "subscript ALL not supported" : "reference modification not supported");
+      } else if (at("ALL")) {
+        fail_at(peek().where, "subscript ALL not supported");
       } else {
         fail("a subscript expected");
       }
-      if (at(TokenKind::Colon)) fail_at(peek().where, "reference modification not supported");
+      if (at(TokenKind::Colon)) fail_at(peek().where, "a subscript expected before ':'");
       r.subscripts.push_back(std::move(s));
       if (r.subscripts.size() > 3) fail_at(r.where, "more than three subscripts");
       if (at_end_of_text() || at(TokenKind::Period)) fail(") expected");
     }
     next();
-    if (at(TokenKind::LeftParen)) fail_at(peek().where, "reference modification not supported");
   }
+  if (at(TokenKind::LeftParen)) modification(r);
   return r;
+}
+
+// Whether the parenthesis here opens a reference modification: a colon
+// inside it, outside any inner parentheses (looked for within a bounded
+// stretch, so that long runs of parentheses cost no more than once).
+bool Parser::modification_follows() const {
+  int depth = 0;
+  for (size_t k = 0; k < 512; ++k) {
+    const Token& t = peek(k);
+    if (t.kind == TokenKind::End || t.kind == TokenKind::Period) return false;
+    if (t.kind == TokenKind::LeftParen) ++depth;
+    else if (t.kind == TokenKind::RightParen && --depth == 0) return false;
+    else if (t.kind == TokenKind::Colon && depth == 1) return true;
+  }
+  return false;
+}
+
+// modification := ( expression : [expression] )
+void Parser::modification(Reference& r) {
+  if (!modification_follows()) fail_at(peek().where, "':' expected in the reference modification");
+  Reference::Modification m;
+  m.where = next().where;
+  m.start = expression();
+  expect(TokenKind::Colon, "':' in the reference modification");
+  if (!at(TokenKind::RightParen)) m.length = expression();
+  expect(TokenKind::RightParen, "')' after the reference modification");
+  r.modification = std::move(m);
 }
 
 // operand := literal | reference

@@ -195,10 +195,11 @@ void Parser::item_clauses(DataItem& item) {
           accept("ON");
           item.depending_on = expect_name("DEPENDING ON item");
         } else if (at("ASCENDING") || at("DESCENDING")) {
-          next();
+          const bool descending = next().is("DESCENDING");
           accept("KEY");
           accept("IS");
-          while (at(TokenKind::Word) && !at("INDEXED") && !at("ASCENDING") && !at("DESCENDING")) next();
+          while (at(TokenKind::Word) && !at("INDEXED") && !at("ASCENDING") && !at("DESCENDING"))
+            item.keys.push_back({next().text, descending});
         } else if (accept("INDEXED")) {
           accept("BY");
           while (at(TokenKind::Word)) item.indexed_by.push_back(next().text);

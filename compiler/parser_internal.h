@@ -75,11 +75,23 @@ private:
   void file_statement(Statement& s);
   void file_exception_phrases(Statement& s);
   void linage_clause(FileDescription& fd);
+  // ---- INSPECT, STRING, UNSTRING, SEARCH (parser_strings.cpp) ----
+  void text_statement(Statement& s, const std::string& verb);
+  void inspect(Statement& s);
+  void inspect_phrases(struct InspectClause& c);
+  Operand inspect_value();
+  bool at_tally_counter();
+  void string_statement(Statement& s);
+  void unstring(Statement& s);
+  void search(Statement& s);
+  void overflow_phrases(Statement& s);
 
   // ---- operands, expressions and conditions (parser_conditions.cpp) ----
   bool at_operand_start() const;
   Operand operand();
   Reference reference();
+  void modification(Reference& r);
+  bool modification_follows() const;
   Target target();
   Literal literal_or_figurative();
   std::unique_ptr<Expression> expression();

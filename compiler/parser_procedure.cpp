@@ -22,7 +22,7 @@ const std::set<std::string>& verbs() {
 // its END- word or the end of the sentence.
 const std::set<std::string>& unsupported_verbs() {
   static const std::set<std::string> kVerbs = {"DELETE", "START",
-                                               "INSPECT", "STRING", "UNSTRING", "SEARCH", "SORT", "MERGE",
+                                               "SORT", "MERGE",
                                                "RELEASE", "RETURN", "ENTER", "USE", "EXHIBIT"};
   return kVerbs;
 }
@@ -52,7 +52,8 @@ bool Parser::at_statement_end() const {
   if (tok.is("ELSE") || tok.is("WHEN") || tok.is("INVALID") || tok.is("EXCEPTION") || tok.is("OVERFLOW")) return true;
   if (tok.is("ON") && (at("SIZE", 1) || at("EXCEPTION", 1) || at("OVERFLOW", 1))) return true;
   if (tok.is("SIZE") && at("ERROR", 1)) return true;
-  if (tok.is("NOT") && (at("ON", 1) || at("SIZE", 1) || at("AT", 1) || at("INVALID", 1) || at("EXCEPTION", 1))) return true;
+  if (tok.is("NOT") && (at("ON", 1) || at("SIZE", 1) || at("AT", 1) || at("INVALID", 1) || at("EXCEPTION", 1) ||
+                          at("OVERFLOW", 1))) return true;
   if (tok.is("AT") && (at("END", 1) || at("END-OF-PAGE", 1) || at("EOP", 1))) return true;
   return at_paragraph_header();
 }
@@ -200,6 +201,8 @@ Statement Parser::statement() {
   next();
   if (w == "OPEN" || w == "CLOSE" || w == "READ" || w == "WRITE" || w == "REWRITE") {
     file_statement(s);
+  } else if (w == "INSPECT" || w == "STRING" || w == "UNSTRING" || w == "SEARCH") {
+    text_statement(s, w);
   } else if (w == "MOVE") {
     s.kind = Statement::Kind::Move;
     if (accept("CORRESPONDING") || accept("CORR")) s.corresponding = true;
@@ -299,6 +302,8 @@ Statement Parser::statement() {
     s.kind = Statement::Kind::Accept;
     s.targets.push_back({reference(), false});
     if (accept("FROM")) s.from = expect_name("DATE, DAY, DAY-OF-WEEK, TIME or a mnemonic name");
+    // ACCEPT ... FROM DATE YYYYMMDD, FROM DAY YYYYDDD: the year with its century.
+    if ((s.from == "DATE" && accept("YYYYMMDD")) || (s.from == "DAY" && accept("YYYYDDD"))) s.from += " " + t_[i_ - 1].text;
     end_scope("END-ACCEPT");
   } else if (w == "SET") {
     s.kind = Statement::Kind::Set;

@@ -46,8 +46,11 @@ size_t label_number(const std::string& label, size_t letters) {
 
 void Generator::plan_segments() {
   paragraph_space_.assign(program_.paragraphs.size(), 0);
-  for (const SectionHeader& h : program_.sections) {
-    const int overlay = overlay_of_segment(h.segment);
+  section_text_.assign(program_.sections.size(), 0);
+  for (size_t k = 0; k < program_.sections.size(); ++k) {
+    const SectionHeader& h = program_.sections[k];
+    auto placed = placed_.find(k);
+    const int overlay = placed != placed_.end() ? placed->second : overlay_of_segment(h.segment);
     if (overlay == 0) continue;
     segmented_ = true;
     for (size_t i = h.first_paragraph; i < h.end_paragraph && i < paragraph_space_.size(); ++i)
@@ -87,6 +90,7 @@ void Generator::switch_space(int space) {
 }
 
 void Generator::enter_paragraph(size_t i) {
+  paragraph_start_ = code_.size();
   const int space = paragraph_space_[i];
   // The program starts in the root: a first section in an overlay is reached from there.
   if (i == 0 && space != 0) {
@@ -98,6 +102,11 @@ void Generator::enter_paragraph(size_t i) {
 
 // Falling through into a next paragraph of another code segment.
 void Generator::leave_paragraph(size_t i) {
+  if (paragraph_space_[i] == space_ && code_.size() >= paragraph_start_) {
+    const std::string& section = program_.paragraphs[i].section;
+    auto k = section_index_.find(section);
+    if (!section.empty() && k != section_index_.end()) section_text_[k->second] += code_.size() - paragraph_start_;
+  }
   if (i + 1 >= paragraph_space_.size() || paragraph_space_[i + 1] == paragraph_space_[i]) return;
   emit("segment " + std::to_string(paragraph_space_[i + 1]));
   emit("goto P" + std::to_string(i + 1));
@@ -216,30 +225,128 @@ void Generator::build_flow() {
 // its paragraphs fall through up to b, the ranges they PERFORM return, and
 // a GO TO out of the range goes on from its target to the program's end.
 std::set<int> Generator::reachable_spaces(size_t a, size_t b) {
+  std::set<int> spaces;
+  for (size_t i : reach(a, b).paragraphs) spaces.insert(paragraph_space_[i]);
+  return spaces;
+}
+
+const Generator::Reach& Generator::reach(size_t a, size_t b) {
   if (flow_.empty()) build_flow();
   auto cached = reach_cache_.find({a, b});
   if (cached != reach_cache_.end()) return cached->second;
   const size_t last = program_.paragraphs.size() - 1;
   std::set<std::tuple<size_t, size_t, size_t>> seen;  // paragraph, its range's first and last
   std::vector<std::tuple<size_t, size_t, size_t>> work;
-  std::set<int> spaces;
+  Reach r;
   for (size_t i = a; i <= b; ++i) work.emplace_back(i, a, b);
   while (!work.empty()) {
     auto state = work.back();
     work.pop_back();
     if (!seen.insert(state).second) continue;
     const auto [i, first, end] = state;
-    spaces.insert(paragraph_space_[i]);
+    r.paragraphs.insert(i);
     if (i < end) work.emplace_back(i + 1, first, end);
     for (size_t j : flow_[i].jumps) {
-      if (j >= first && j <= end) work.emplace_back(j, first, end);
-      else work.emplace_back(j, 0, last);
+      if (j >= first && j <= end) {
+        work.emplace_back(j, first, end);
+      } else {
+        r.escapes = true;
+        work.emplace_back(j, 0, last);
+      }
     }
     for (const auto& [c, d] : flow_[i].performs)
       for (size_t k = c; k <= d && k <= last; ++k) work.emplace_back(k, c, d);
   }
-  reach_cache_[{a, b}] = spaces;
-  return spaces;
+  return reach_cache_[{a, b}] = std::move(r);
+}
+
+// ---- sections moved out of the root ---------------------------------------------------
+
+// The sections that can go into overlays of their own without changing
+// what the program does, largest first: no paragraph of theirs is
+// ALTERed (an overlay would reset it), every PERFORM range that touches
+// them lies within them and no GO TO leaves such a range (a PERFORM left
+// active with its range end in an overlay could be taken for one at the
+// same offset in another), and none of them PERFORMs a range that can
+// reach another of them (the range end would return into an overlay that
+// holds another section's code).
+std::vector<size_t> Generator::movable_sections() {
+  if (flow_.empty()) build_flow();
+  const size_t n = program_.paragraphs.size();
+  std::vector<size_t> section_of(n, SIZE_MAX);
+  for (size_t k = 0; k < program_.sections.size(); ++k)
+    for (size_t i = program_.sections[k].first_paragraph; i < program_.sections[k].end_paragraph && i < n; ++i)
+      section_of[i] = k;
+  std::vector<bool> fits(program_.sections.size(), true);
+  for (const auto& [name, m] : altered_) {
+    auto p = paragraph_index_.find(name);
+    if (p != paragraph_index_.end() && section_of[p->second] != SIZE_MAX) fits[section_of[p->second]] = false;
+  }
+  for (const Flow& f : flow_)
+    for (const auto& [a, b] : f.performs)
+      for (size_t i = std::min(a, b); i <= std::max(a, b) && i < n; ++i)
+        if (section_of[i] == SIZE_MAX || section_of[i] != section_of[a] || section_of[b] != section_of[a])
+          if (section_of[i] != SIZE_MAX) fits[section_of[i]] = false;
+  for (const Flow& f : flow_)
+    for (const auto& [a, b] : f.performs)
+      if (a < n && section_of[a] != SIZE_MAX && fits[section_of[a]] && reach(a, b).escapes) fits[section_of[a]] = false;
+  // The paragraphs each section's PERFORMs of other code can reach.
+  auto reach_of = [&](size_t k) {
+    std::set<size_t> reached;
+    const SectionHeader& h = program_.sections[k];
+    for (size_t i = h.first_paragraph; i < h.end_paragraph && i < n; ++i)
+      for (const auto& [a, b] : flow_[i].performs)
+        if (section_of[a] != k)
+          for (size_t r : reach(a, b).paragraphs) reached.insert(r);
+    return reached;
+  };
+  std::vector<size_t> order;
+  for (size_t k = 0; k < program_.sections.size(); ++k)
+    if (fits[k]) order.push_back(k);
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return section_text_[x] > section_text_[y]; });
+  std::vector<size_t> chosen;
+  std::vector<std::set<size_t>> reaches;
+  for (size_t k : order) {
+    if (chosen.size() == 50) break;
+    std::set<size_t> reached = reach_of(k);
+    bool clash = false;
+    for (size_t c = 0; c < chosen.size() && !clash; ++c) {
+      const SectionHeader& other = program_.sections[chosen[c]];
+      const SectionHeader& self = program_.sections[k];
+      for (size_t i = other.first_paragraph; i < other.end_paragraph && !clash; ++i) clash = reached.count(i) > 0;
+      for (size_t i = self.first_paragraph; i < self.end_paragraph && !clash; ++i) clash = reaches[c].count(i) > 0;
+    }
+    if (clash) continue;
+    chosen.push_back(k);
+    reaches.push_back(std::move(reached));
+  }
+  return chosen;
+}
+
+// A program without segment numbers whose root code passes 64 KB: its
+// largest movable sections go into overlays 1, 2, ... (each its own), as
+// few as make the root fit. The code is generated again for each try and
+// checked as if the programmer had numbered those sections.
+bool Generator::automatic_overlays(GeneratedProgram& out) {
+  if (segmented_ || !placed_.empty()) return false;
+  const std::vector<size_t> movable = movable_sections();
+  for (size_t count = 1; count <= movable.size(); count = count == movable.size() ? count + 1 : std::min(2 * count, movable.size())) {
+    Diagnostics scratch;
+    Generator again(program_, layout_, scratch);
+    for (size_t k = 0; k < count; ++k) again.placed_[movable[k]] = int(k + 1);
+    GeneratedProgram o = again.run();
+    if (scratch.error_count() == 0) {
+      std::string names;
+      for (size_t k = 0; k < count; ++k) names += (k ? ", " : "") + program_.sections[movable[k]].name;
+      d_.warning(program_.where, "the program's code passes the 64 KB of its root code segment: section" +
+                                     std::string(count > 1 ? "s " : " ") + names + " go into independent segments");
+      out = std::move(o);
+      return true;
+    }
+    // With more sections moved the root shrinks and leaves more room for each overlay.
+    if (!again.code_limit_) return false;
+  }
+  return false;
 }
 
 // ---- the segments' tables ------------------------------------------------------------
@@ -282,6 +389,7 @@ void Generator::code_limit(const std::string& error, size_t root_size) {
   int overlay = 0;
   for (const auto& [from, n] : overlay_lines_)
     if (line > from) overlay = n;
+  code_limit_ = true;
   if (overlay != 0) {
     d_.error(overlay_where_[overlay], "the code of " + segment_name(overlay) +
                                           " passes the 64 KB of its overlay, whose offsets start after the " +

@@ -8,6 +8,7 @@
 // standard output (what reaches the text page too) and console input comes
 // from standard input.
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "backend_stream.h"
@@ -30,6 +31,16 @@ const toolchain::ToolText kTool = {
     "arguments to its program.\n",
     {{"-t", "trace start, lines, stop and return on standard error"}}};
 
+// Redirected, a program runs on the host's clock, or on a virtual one from
+// the moment PCDOS_CLOCK names (for output that is the same on every run).
+std::unique_ptr<pc::Clock> stream_clock() {
+  const char* moment = std::getenv("PCDOS_CLOCK");
+  if (!moment) return nullptr;
+  if (auto start = pc::ParseClockMoment(moment)) return std::make_unique<pc::VirtualClock>(*start);
+  std::cerr << "corun: PCDOS_CLOCK=" << moment << " is not a moment YYYY-MM-DD HH:MM:SS; the host's clock runs\n";
+  return nullptr;
+}
+
 int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const std::string& command_line,
         bool trace) {
   pc::MachineOptions options = pc::MachineOptions::from_host(argv0);
@@ -41,7 +52,7 @@ int run(const char* argv0, std::vector<toolchain::NamedObject> programs, const s
     std::erase_if(options.environment, [&](const std::string& e) { return e.rfind(key, 0) == 0; });
   }
   std::unique_ptr<pc::Backend> backend =
-      terminal ? std::move(terminal) : std::make_unique<pc::StreamBackend>(std::cout, std::cin);
+      terminal ? std::move(terminal) : std::make_unique<pc::StreamBackend>(std::cout, std::cin, stream_clock());
   pc::Machine machine(std::move(options), std::move(backend));
   toolchain::MachinePort port(machine);
   toolchain::Host host(port);

@@ -27,6 +27,7 @@ NumericWord numeric_word(uint16_t w) {
 
 void ExtensionInstructions::install() {
   rt_.set_hook(kEditHook, rt_.add_native([this](pc::Regs& r) { opcode20(r); }));
+  strings_.install();
 }
 
 // CX = the instruction word, ES:SI at its four operand words: a

@@ -110,7 +110,7 @@ protected:
     out = std::make_unique<std::ostringstream>();
     in = std::make_unique<std::istringstream>(input);
     machine = std::make_unique<pc::Machine>(
-        options, headless ? nullptr : std::make_unique<pc::StreamBackend>(*out, *in));
+        options, headless ? nullptr : std::make_unique<pc::StreamBackend>(*out, *in, std::make_unique<pc::VirtualClock>()));
     memory = &machine->memory;
     if (headless && keys) keys(pc::HeadlessBackend::of(*machine));
     dos = std::make_unique<toolchain::MachinePort>(*machine);

@@ -197,31 +197,76 @@ TEST(Segments, PerformOfFixedCodeThatStaysInTheRootOrItsOwnSegmentIsKept) {
 }
 
 // Two sections of N paragraphs of DISPLAY statements each, headed
-// `first` and `second` (the section line 11, the second section's after it).
-std::string displays(const std::string& first, const std::string& second, int paragraphs) {
+// `first` and `second` (the first section's line is 12); `main` goes
+// before MAIN's STOP RUN, and each section starts with a paragraph GA (GB)
+// that goes to its first paragraph B0A (B0B), or to `away`.
+std::string displays(const std::string& first, const std::string& second, int paragraphs,
+                     const std::string& main = "", const std::string& away = "") {
   std::string text = "       MAIN SECTION.\n       M.\n           PERFORM BIG.\n           PERFORM BIG2.\n"
-                     "           STOP RUN.\n";
+                     "           " + main + "STOP RUN.\n";
   for (const std::string* header : {&first, &second}) {
+    const std::string x = header == &first ? "A" : "B";
     text += "       " + std::string(header == &first ? "BIG " : "BIG2 ") + *header + ".\n";
+    text += "       G" + x + ".\n           GO TO " + (away.empty() ? "B0" + x : away) + ".\n";
     for (int p = 0; p < paragraphs; ++p) {
-      text += "       B" + std::to_string(p) + (header == &first ? "A" : "B") + ".\n";
+      text += "       B" + std::to_string(p) + x + ".\n";
       for (int k = 0; k < 40; ++k) text += "           DISPLAY \"ABCDEFGH\" K.\n";
     }
   }
   return text;
 }
 
-TEST(Segments, CodePastTheRootSegmentSaysWhereTheSectionsCanGo) {
-  std::string m = messages(compile(program(kItems, displays("SECTION", "SECTION", 70))));
-  EXPECT_NE(m.find("1: the program's code (65536 bytes or more) passes the 64 KB of its root code segment; "
-                   "sections given segment numbers 50-99 go into independent segments outside it"),
-            std::string::npos)
-      << m;
-  // The same code in two independent segments fits.
+TEST(Segments, TheSameCodeInTwoIndependentSegmentsFits) {
   Compilation c = compile(program(kItems, displays("SECTION 50", "SECTION 51", 70)));
   EXPECT_TRUE(c.ok()) << messages(c);
   EXPECT_EQ(c.object.overlays.size(), 2u);
 }
+
+TEST(Segments, WithoutNumbersTheLargestMovableSectionsGoIntoOverlays) {
+  Compilation c = compile(program(kItems, displays("SECTION", "SECTION", 70)));
+  ASSERT_TRUE(c.ok()) << messages(c);
+  const std::string m = messages(c);
+  EXPECT_NE(m.find("1: the program's code passes the 64 KB of its root code segment: sections "), std::string::npos)
+      << m;
+  EXPECT_TRUE(m.find(" BIG, BIG2 go into") != std::string::npos || m.find(" BIG2, BIG go into") != std::string::npos)
+      << m;
+  EXPECT_EQ(c.object.overlays.size(), 2u);
+  // MAIN performs them through segment entries of overlays 1 and 2.
+  const std::string& a = c.assembly;
+  for (const char* perform : {" perform S1, SE1\n", " perform S2, SE2\n"})
+    EXPECT_TRUE(a.find(std::string(" segment 1\n") + perform) != std::string::npos ||
+                a.find(std::string(" segment 2\n") + perform) != std::string::npos)
+        << perform;
+}
+
+// Sections that cannot move: the root limit says where they can go.
+struct UnmovableCase {
+  const char* why;
+  int paragraphs;
+  std::string main, away;
+};
+
+class Unmovable : public ::testing::TestWithParam<UnmovableCase> {};
+
+TEST_P(Unmovable, CodePastTheRootSegmentSaysWhereTheSectionsCanGo) {
+  std::string m = messages(compile(program(kItems, displays("SECTION", "SECTION", GetParam().paragraphs,
+                                                            GetParam().main, GetParam().away))));
+  EXPECT_NE(m.find("1: the program's code (65536 bytes or more) passes the 64 KB of its root code segment; "
+                   "sections given segment numbers 50-99 go into independent segments outside it"),
+            std::string::npos)
+      << GetParam().why << ": " << m.substr(0, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, Unmovable,
+    ::testing::Values(UnmovableCase{"each section larger than an overlay's room", 140, ""},
+                      UnmovableCase{"a PERFORM range over both sections", 70, "PERFORM B0A THRU B0B.\n           "},
+                      // An overlay would reset them on every entry.
+                      UnmovableCase{"an ALTERed paragraph in each", 70,
+                                    "ALTER GA TO PROCEED TO B1A.\n           ALTER GB TO PROCEED TO B1B.\n"
+                                    "           "},
+                      // A PERFORM of the section would stay active when it leaves.
+                      UnmovableCase{"a GO TO out of each", 70, "", "M"}));
 
 TEST(Segments, AnOverlayPastItsSegmentIsReportedAtItsSection) {
   std::string m = messages(compile(program(kItems, displays("SECTION 50", "SECTION 55", 140))));

@@ -41,7 +41,7 @@ void BM_DispatchLoop(benchmark::State& state) {
   for (auto _ : state) {
     std::ostringstream out;
     std::istringstream in("");
-    pc::Machine machine(pc::MachineOptions{}, std::make_unique<pc::StreamBackend>(out, in));
+    pc::Machine machine(pc::MachineOptions{}, std::make_unique<pc::StreamBackend>(out, in, std::make_unique<pc::VirtualClock>()));
     toolchain::MachinePort dos(machine);
     toolchain::Host host(dos);
     host.load({{"BENCH", object}});

@@ -95,7 +95,7 @@ int run_fuzz_case(const uint8_t* data, size_t size) {
   pc::MachineOptions options;
   options.lpt1 = "/dev/null";
   options.drives = "C=" + scratch().folder.string();
-  pc::Machine machine(options, std::make_unique<pc::StreamBackend>(out, in));
+  pc::Machine machine(options, std::make_unique<pc::StreamBackend>(out, in, std::make_unique<pc::VirtualClock>()));
   toolchain::MachinePort dos(machine);
   toolchain::Host host(dos);
   toolchain::ObjectFile program = frame();

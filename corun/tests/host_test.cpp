@@ -1,7 +1,7 @@
 // The tools as commands: cobasm, coblink and corun started as child
 // processes on files in a scratch folder (their options, --help and
 // --version among them), and dynamic CALL loading a program from the
-// current folder.
+// current folder, with ON EXCEPTION and CANCEL.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -153,6 +153,35 @@ TEST_F(Tools, DynamicCallLoadsTheProgramFromTheCurrentFolder) {
   Result missing = sh(dir, kTools + "corun main.obj");
   EXPECT_EQ(missing.status, 7);
   EXPECT_NE(missing.output.find("CALL PARAMETERS"), std::string::npos);
+}
+
+// The dynamic CALL's flags: 0x10 ON EXCEPTION (an address word after the
+// arguments, where a missing program goes on), 0x20 CANCEL (the program's
+// initial data back). SUB performs FIRST while its flag byte holds its
+// initial "F", and AGAIN after it has changed it.
+TEST_F(Tools, DynamicCallOnExceptionAndCancel) {
+  write(dir / "main.asm",
+        frame("trace on\n call_dynamic 0x1000, 8\n call_dynamic 0x1000, 8\n"
+              " .word 0x3C20, 0x1000, 0x0040\n call_dynamic 0x1000, 8\n"
+              " .word 0x3C10, 0x1010, 0x0040\n .addr missing\n perform pf, pfe\n stop\n"
+              "missing: perform pm, pme\n .word 0x3C10, 0x1000, 0x0040\n .addr missing_again\n"
+              " perform pd, pde\n stop\nmissing_again: stop\n"
+              "pf: paragraph pfe, \"FOUND\"\npfe: end_range\npm: paragraph pme, \"MISSING\"\npme: end_range\n"
+              "pd: paragraph pde, \"DONE\"\npde: end_range\n"
+              ".data\n.org items + 16\n.byte \"NOSUCH  \"\n.code\n",
+              "MAIN  "));
+  write(dir / "sub.asm",
+        frame("trace on\n .word 0x4000, 0x1008, 0x1009, 0x0009\n .addr again\n perform p1, p1e\n"
+              " .word 0xB001, 0x100A, 0x1008\n exit\nagain: perform p2, p2e\n exit\n"
+              "p1: paragraph p1e, \"FIRST\"\np1e: end_range\np2: paragraph p2e, \"AGAIN\"\np2e: end_range\n"
+              ".data\n.org items + 8\n.byte \"FFX\"\n.code\n",
+              "SUB   ", ".byte 0, 1"));
+  ASSERT_EQ(sh(dir, kTools + "cobasm main.asm").status, 0);
+  ASSERT_EQ(sh(dir, kTools + "cobasm sub.asm").status, 0);
+  Result r = sh(dir, kTools + "corun main.obj");
+  EXPECT_EQ(r.status, 0) << r.output;
+  // Paragraph names are padded to an even length.
+  EXPECT_EQ(r.output, "FIRST \r\nAGAIN \r\nFIRST \r\nMISSING \r\nAGAIN \r\nDONE\r\n");
 }
 
 TEST_F(Tools, LinkedProgramHoldsItsStaticallyCalledProgram) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace pc {
 
@@ -35,5 +37,9 @@ public:
 private:
   int64_t now_;
 };
+
+// A moment written "YYYY-MM-DD HH:MM:SS" (or with T between date and time)
+// as a clock's microseconds; nothing when the text is not such a moment.
+std::optional<int64_t> ParseClockMoment(const std::string& text);
 
 } // namespace pc

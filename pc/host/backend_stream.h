@@ -20,11 +20,14 @@
 //   through DOS is ended then. So positioned
 //   output writes one line per row change, and a run in a pipe can be
 //   compared with another compiler's output.
-// - Time is a virtual clock, as on the headless machine; tones are silent.
+// - Time is the host's clock, as for a program on the screen (a program run
+//   with its output in a file dates its report today), or a virtual clock
+//   the owner hands in; tones are silent.
 //   Children inherit the streams (the output is flushed before they start).
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 
 #include "backend.h"
@@ -33,12 +36,14 @@ namespace pc {
 
 class StreamBackend final : public Backend, public ConsoleStream {
 public:
-  StreamBackend(std::ostream& out, std::istream& in) : out_(out), in_(in) {}
+  // Without a clock the backend keeps the host's.
+  StreamBackend(std::ostream& out, std::istream& in, std::unique_ptr<Clock> clock = nullptr)
+      : out_(out), in_(in), clock_(clock ? std::move(clock) : std::make_unique<HostClock>()) {}
 
   void present() override {}
   void pump(int) override {}
   void tone(unsigned, double) override {}
-  Clock& clock() override { return clock_; }
+  Clock& clock() override { return *clock_; }
   bool hands_terminal_to_children() const override { return true; }
   void suspend() override { out_.flush(); }
 
@@ -57,7 +62,7 @@ private:
 
   std::ostream& out_;
   std::istream& in_;
-  VirtualClock clock_;
+  std::unique_ptr<Clock> clock_;
   bool line_open_ = false;  // text written on the current line
   bool page_line_ = false;  // that text came through INT 10h
   int line_row_ = 0;        // the screen row that text is on

@@ -34,6 +34,11 @@
            05  R-SUB.
                10  R-DEEP  PIC 9(2).
        01  FILL-VALUE      PIC X(2) VALUE "QQ".
+       01  ODO-COUNT       PIC 9 VALUE 4.
+       01  ODO-TABLE.
+           05  ODO-ENTRY OCCURS 1 TO 4 DEPENDING ON ODO-COUNT.
+               10  ODO-X   PIC X(2).
+               10  ODO-N   PIC 9.
        01  I               PIC 99.
        01  J               PIC 99.
        01  BAD             PIC 9 VALUE 0.
@@ -127,7 +132,15 @@
                AND R-NAME = "1111"
                DISPLAY "INITTAB-15 OK"
                ELSE DISPLAY "INITTAB-15 FAIL".
+      * OCCURS DEPENDING ON: the occurrences the count has now.
+           MOVE 4 TO ODO-COUNT.
+           MOVE ALL "?" TO ODO-TABLE.
+           MOVE 2 TO ODO-COUNT.
+           INITIALIZE ODO-TABLE.
+           MOVE 4 TO ODO-COUNT.
+           IF ODO-TABLE = "  0  0??????" DISPLAY "INITTAB-16 OK"
+               ELSE DISPLAY "INITTAB-16 FAIL " ODO-TABLE.
       * An index data item keeps its value (GnuCOBOL sets it to 0).
            SET J TO M-IDX (2).
-           DISPLAY "INITTAB-16 INDEX " J.
+           DISPLAY "INITTAB-17 INDEX " J.
            STOP RUN.
