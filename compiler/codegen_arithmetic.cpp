@@ -358,7 +358,7 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
     Shadow* kept;
     ~Stale() {
       g.forget_overlapping(dst);
-      if (kept) kept->valid = true;
+      if (kept) g.holds_value(*kept);
     }
   } stale{*this, dst, kept};
   int k = value.scale - r.scale;

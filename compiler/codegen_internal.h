@@ -150,10 +150,12 @@ public:
     // nothing has read the item's bytes or left the straight line since:
     // the next store into the item through the shadow makes it dead.
     size_t store_from = SIZE_MAX, store_to = 0;
+    bool listed = false;      // in live_shadows_
   };
   int item_offset(const Field& f) const;
   Shadow* shadow_of(const Field& f);          // nullptr: f has none
   const Field* shadow_value(const Field& f);
+  void holds_value(Shadow& s);
   void forget_shadows();
   void forget_overlapping(const Field& written);
   void note_read(const Field& f);
@@ -303,6 +305,7 @@ public:
   std::map<std::string, FileInfo> files_;
   bool statement_ok_ = true;
   std::map<std::string, Shadow> shadows_;  // by the item's offset, length and form
+  std::vector<Shadow*> live_shadows_;      // those holding a value or a pending store
   int shadow_bytes_ = 0;
   bool shadows_on_ = false;          // inside an arithmetic statement
   bool shadow_receivers_ = false;    // and its one receiver may be stored through its shadow

@@ -78,19 +78,34 @@ const Field* Generator::shadow_value(const Field& f) {
   if (!s) return nullptr;
   if (!s->valid) {
     numeric_store(f, s->field);
-    s->valid = true;
+    holds_value(*s);
   }
   return &s->field;
 }
 
+// The shadow holds its item's value from here on. The shadows that hold a
+// value or have a pending store are listed, so that what forgets or keeps
+// them looks at those only.
+void Generator::holds_value(Shadow& s) {
+  s.valid = true;
+  if (!s.listed) {
+    s.listed = true;
+    live_shadows_.push_back(&s);
+  }
+}
+
 void Generator::forget_shadows() {
-  commit_stores();
-  for (auto& [key, s] : shadows_) s.valid = false;
+  for (Shadow* s : live_shadows_) {
+    s->valid = false;
+    s->store_from = SIZE_MAX;
+    s->listed = false;
+  }
+  live_shadows_.clear();
 }
 
 // The pending stores stay in the code from here on.
 void Generator::commit_stores() {
-  for (auto& [key, s] : shadows_) s.store_from = SIZE_MAX;
+  for (Shadow* s : live_shadows_) s->store_from = SIZE_MAX;
 }
 
 // Before code that reads an item's bytes: the stores into the items it
@@ -98,8 +113,8 @@ void Generator::commit_stores() {
 void Generator::note_read(const Field& f) {
   if (!f.item) return;
   const int offset = item_offset(f);
-  for (auto& [key, s] : shadows_)
-    if (offset < 0 || (s.offset < offset + f.length && offset < s.offset + s.length)) s.store_from = SIZE_MAX;
+  for (Shadow* s : live_shadows_)
+    if (offset < 0 || (s->offset < offset + f.length && offset < s->offset + s->length)) s->store_from = SIZE_MAX;
 }
 
 // The store of a result from the receiver's shadow into the item. When
@@ -113,15 +128,16 @@ void Generator::store_from_shadow(Shadow& s, const Field& item) {
   if (s.store_from != SIZE_MAX) {
     const size_t dead_from = s.store_from, length = s.store_to - s.store_from;
     code_.erase(dead_from, length);
-    for (auto& [key, other] : shadows_)
-      if (other.store_from != SIZE_MAX && other.store_from > dead_from) {
-        other.store_from -= length;
-        other.store_to -= length;
+    for (Shadow* other : live_shadows_)
+      if (other->store_from != SIZE_MAX && other->store_from > dead_from) {
+        other->store_from -= length;
+        other->store_to -= length;
       }
     from -= length;
     to -= length;
     last_operation_ = {};  // its place in the code has moved
   }
+  holds_value(s);
   s.store_from = from;
   s.store_to = to;
 }
@@ -134,8 +150,8 @@ void Generator::forget_overlapping(const Field& written) {
     forget_shadows();
     return;
   }
-  for (auto& [key, s] : shadows_)
-    if (s.offset < offset + written.length && offset < s.offset + s.length) s.valid = false;
+  for (Shadow* s : live_shadows_)
+    if (s->offset < offset + written.length && offset < s->offset + s->length) s->valid = false;
 }
 
 }  // namespace cobolc
