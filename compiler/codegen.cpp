@@ -193,9 +193,20 @@ std::string Generator::finish_assembly() {
   const int cells_base = shadows_base + shadow_bytes_;
   const int cell_count = cell_max_ + permanent_cells_;
   const int items_size = cells_base + 2 * (cell_count + 1);
-  if (items_size > windows_ * 4096)
-    d_.error(program_.where, "the program's data (" + std::to_string(items_size) + " bytes) passes the " +
-                                 std::to_string(windows_ * 4) + " KB that its base slots reach");
+  if (items_size > windows_ * 4096) {
+    // Named at the first record that passes the limit, if one does (else
+    // the constants and temporaries do).
+    Location where = program_.where;
+    std::string item;
+    for (const auto& record : program_.items)
+      if (record->section != Section::Linkage && record->offset + record->size > windows_ * 4096) {
+        where = record->where;
+        item = record->name.empty() ? " at a FILLER" : " at " + record->name;
+        break;
+      }
+    d_.error(where, "the program's data (" + std::to_string(items_size) + " bytes) passes the " +
+                        std::to_string(windows_ * 4) + " KB that its base slots reach" + item);
+  }
   auto resolve = [&](const std::string& text) {
     std::string code;
     code.reserve(text.size());
@@ -240,7 +251,7 @@ std::string Generator::finish_assembly() {
   // Parameter header: flags, count + 1, one descriptor per USING item.
   a << "params: .byte 0, " << (program_.using_items.empty() ? 0 : program_.using_items.size() + 1) << "\n";
   for (const Reference& r : program_.using_items) {
-    DataItem* item = layout_.resolve(r, d_);
+    DataItem* item = unmodified(r) ? layout_.resolve(r, d_) : nullptr;
     if (!item) continue;
     auto it = linkage_slot_.find(item);
     if (item->section != Section::Linkage || (item->level != 1 && item->level != 77) || it == linkage_slot_.end()) {

@@ -2,6 +2,7 @@
 // binary conversions, and the decimal arithmetic engine's operations on
 // display digits with a trailing sign byte (the arithmetic form).
 #include <algorithm>
+#include <cmath>
 
 #include "codegen_internal.h"
 
@@ -18,8 +19,12 @@ int integer_digits(const Field& f) { return std::max(0, f.digits - f.scale); }
 
 }  // namespace
 
-// A direct data reference moved on by `by` bytes; "" for an indirect one.
+// A direct data reference or a temporary moved on by `by` bytes; "" for an
+// indirect one.
 std::string Generator::offset_ref(const std::string& ref, int by) const {
+  // A temporary's marker names its offset among the temporaries.
+  if (ref.size() > 3 && ref.compare(0, 2, "\x01T") == 0 && ref.back() == '\x01')
+    return "\x01T" + std::to_string(std::stoi(ref.substr(2)) + by) + "\x01";
   if (ref.rfind("0x", 0) != 0) return "";
   unsigned r = unsigned(std::stoul(ref, nullptr, 16));
   return word_text(r + unsigned(by));
@@ -92,7 +97,8 @@ void Generator::numeric_store(const Field& src_in, const Field& dst) {
   note_read(src_in);
   Field src = src_in;
   if (src.storage == Storage::Binary) {
-    if (dst.storage == Storage::Binary && src.scale == dst.scale) {
+    if (dst.storage == Storage::Binary && src.scale == dst.scale && dst.digits >= src.digits &&
+        (dst.is_signed || !src.is_signed)) {
       binary_conversion(0, 0, false, src.ref, dst.ref);
       return;
     }
@@ -101,9 +107,17 @@ void Generator::numeric_store(const Field& src_in, const Field& dst) {
     src = t;
   }
   if (dst.storage == Storage::Binary) {
-    Field t = temporary(std::max(1, dst.digits), dst.scale, true);
+    // An unsigned receiver takes the magnitude.
+    Field t = temporary(std::max(1, dst.digits), dst.scale, dst.is_signed);
     numeric_store(src, t);
-    binary_conversion(unsigned(t.digits), 0, false, t.ref, dst.ref);
+    binary_conversion(unsigned(t.digits), dst.is_signed ? 0 : 19, false, t.ref, dst.ref);
+    return;
+  }
+  if (dst.storage == Storage::Packed && !dst.is_signed && src.is_signed) {
+    // The packed move keeps the sending sign: drop it on the way.
+    Field t = temporary(dst.digits, dst.scale, false);
+    numeric_store(src, t);
+    numeric_move(t, dst);
     return;
   }
   // A packed item is written as digits and a trailing sign byte with its
@@ -139,9 +153,16 @@ void Generator::binary_to_cell(const Field& f, const std::string& cell) {
   binary_conversion(5, 0, true, t.ref, cell);
 }
 
-void Generator::move(const Field& src, const Field& dst, const Location& where) {
+void Generator::move(const Field& src_in, const Field& dst_in, const Location& where) {
+  Field src = src_in, dst = dst_in;
+  if (!current_length(src, where) || !current_length(dst, where)) return;
   if (!src.length_cell.empty() || !dst.length_cell.empty()) {
-    text_move(src, dst, where);
+    // An empty sender moves as spaces; an empty receiver takes nothing.
+    unless_empty(dst, where, [&] {
+      unless_empty(src, where, [&] { text_move(src, dst, where); }, [&] {
+        text_move(literal_field(Literal{where, false, " ", Figurative::Space}, &dst), dst, where);
+      });
+    }, [] {});
     return;
   }
   const bool dst_group = dst.item && dst.item->is_group();
@@ -282,9 +303,16 @@ Field Generator::evaluate(const Expression& e, int result_scale, bool& ok) {
     Field base = evaluate(*e.left, result_scale, ok);
     if (!ok) return base;
     if (n == 0) return literal_field(Literal{e.where, true, "1"}, nullptr);
+    // An integer literal's powers have a known number of digits.
+    double literal_base = 0;
+    const Expression& b = *e.left;
+    if (b.kind == K::Value && b.value.is_literal() && b.value.literal.numeric && b.value.literal.scale() == 0 &&
+        !b.value.literal.negative())
+      literal_base = std::stod(b.value.literal.digits());
     Field acc = base;
     for (int k = 1; k < n && ok; ++k) {
       int digits = acc.digits + base.digits, scale = acc.scale + base.scale;
+      if (literal_base >= 1) digits = std::min(digits, int(std::floor((k + 1) * std::log10(literal_base) + 1e-9)) + 1);
       int keep = scale;
       if (digits > kMaximumDigits) keep = std::max(0, scale - (digits - kMaximumDigits));
       acc = operation(kMultiply, acc, base, keep, std::min(digits - (scale - keep), kMaximumDigits), e.where);

@@ -46,8 +46,10 @@ std::unique_ptr<Expression> literal_expression(const Literal& lit) {
 
 // Compares two fields and branches to `target` when `r` holds (when ==
 // true) or does not hold (when == false).
-void Generator::compare_branch(const Field& a, const Field& b, Relation r, bool when, const std::string& target,
+void Generator::compare_branch(const Field& a_in, const Field& b_in, Relation r, bool when, const std::string& target,
                                const Location& where) {
+  Field a = a_in, b = b_in;
+  if (!current_length(a, where) || !current_length(b, where)) return;
   Relation wanted = when ? r : negated(r);
   const bool numeric = a.numeric && b.numeric && !(a.item && a.item->is_group()) && !(b.item && b.item->is_group());
   if (numeric) {
@@ -73,7 +75,19 @@ void Generator::compare_branch(const Field& a, const Field& b, Relation r, bool 
     *f = t;
   }
   if (!left.length_cell.empty() || !right.length_cell.empty()) {
-    text_compare(left, right, test_code(wanted), target, where);
+    // An empty operand compares as spaces (as one space, which the shorter
+    // operand's padding makes as long as the other); two empty ones are equal.
+    const unsigned t = test_code(wanted);
+    auto spaces = [&] { return literal_field(Literal{where, false, " ", Figurative::None}, nullptr); };
+    unless_empty(left, where, [&] {
+      unless_empty(right, where, [&] { text_compare(left, right, t, target, where); },
+                   [&] { text_compare(left, spaces(), t, target, where); });
+    }, [&] {
+      unless_empty(right, where, [&] { text_compare(spaces(), right, t, target, where); }, [&] {
+        if (wanted == Relation::Equal || wanted == Relation::LessEqual || wanted == Relation::GreaterEqual)
+          emit("goto " + target);
+      });
+    });
     return;
   }
   if (left.figurative && !right.figurative) {
@@ -174,7 +188,7 @@ void Generator::condition_name(const Condition& c, bool when, const std::string&
     return;
   }
   if (!ref.qualifiers.empty() || layout_.find(ref.name) == nullptr) item = layout_.resolve(ref, d_);
-  if (!item) return;
+  if (!item || !unmodified(ref)) return;
   Reference variable = ref;
   variable.item = item->parent;
   variable.name = item->parent->name;
@@ -247,11 +261,18 @@ void Generator::jump(const Condition& c, bool when, const std::string& target) {
     }
     case K::Class: {
       Field f;
-      if (c.left->kind != Expression::Kind::Value || !operand_field(c.left->value, nullptr, f)) {
+      ++dynamic_allowed_;
+      const bool found = c.left->kind == Expression::Kind::Value && operand_field(c.left->value, nullptr, f);
+      --dynamic_allowed_;
+      if (!found) {
         if (c.left->kind != Expression::Kind::Value) d_.error(c.where, "a class condition needs a data item");
         return;
       }
       bool sense = c.negated ? !when : when;
+      if (!f.length_cell.empty()) {
+        dynamic_class_test(c, f, sense, target);
+        return;
+      }
       if (c.test != "NUMERIC" && c.test != "ALPHABETIC") {
         class_test(c, f, sense, target);
         return;

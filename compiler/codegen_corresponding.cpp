@@ -59,6 +59,11 @@ namespace {
 
 // The two groups of a CORRESPONDING statement, or false after a message.
 bool groups(DataLayout& layout, Diagnostics& d, const Statement& s, DataItem*& from, DataItem*& to) {
+  for (const Reference* r : {s.sources[0].ref ? &*s.sources[0].ref : nullptr, &s.targets[0].ref})
+    if (r && r->modification) {
+      d.error(r->modification->where, "reference modification is not allowed here");
+      return false;
+    }
   from = s.sources[0].ref ? layout.resolve(*s.sources[0].ref, d) : nullptr;
   to = layout.resolve(s.targets[0].ref, d);
   if (!from || !to) return false;

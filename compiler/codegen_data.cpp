@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "codegen_internal.h"
+#include "numeric_editing.h"
 
 namespace cobolc {
 
@@ -139,6 +140,11 @@ Field Generator::literal_field(const Literal& lit, const Field* other) {
   }
   std::string text = lit.text;
   if (lit.figurative == Figurative::All) {
+    if (text.empty()) {
+      // X"" or a hexadecimal literal that spells no byte: nothing to repeat.
+      d_.error(lit.where, "ALL needs a literal of at least one character");
+      text = " ";
+    }
     if (text.size() == 1) {
       f.figurative = true;
       f.length = 1;
@@ -161,11 +167,13 @@ bool Generator::operand_field(const Operand& o, const Field* other, Field& out) 
     out = literal_field(o.literal, other);
     return true;
   }
-  // A symbolic character is a literal of one character.
+  // A symbolic character is a figurative constant of its one character.
   auto sym = program_.special.symbolic.find(o.ref->name);
   if (sym != program_.special.symbolic.end() && o.ref->qualifiers.empty() && o.ref->subscripts.empty() &&
       !layout_.find(o.ref->name)) {
-    out = literal_field(sym->second, other);
+    Literal fill = sym->second;
+    fill.figurative = Figurative::All;
+    out = literal_field(fill, other);
     return true;
   }
   return field(*o.ref, out);
@@ -335,6 +343,22 @@ void Generator::initial_value(const DataItem& item, int offset) {
         }
       }
       bytes = numeric_image(f, digits, negative);
+    } else if (item.value && item.value->numeric && item.picture &&
+               item.picture->category == Picture::Category::NumericEdited) {
+      // A number as the VALUE of a numeric-edited item starts edited.
+      const Literal& v = *item.value;
+      toolchain::NumericPicture pattern{edit_pattern(item), item.blank_when_zero, program_.special.decimal_comma,
+                                        program_.special.currency};
+      cobolrt::Digits number;
+      for (char c : v.digits())
+        if (number.count < sizeof number.digit) number.digit[number.count++] = uint8_t(c);
+      number.negative = v.negative();
+      std::optional<std::string> shown = toolchain::edit_number(pattern, number, v.scale());
+      if (!shown || int(shown->size()) != item.size) {
+        d_.error(v.where, "VALUE " + v.text + " cannot be edited into " + item.name);
+        continue;
+      }
+      bytes = *shown;
     } else if (item.value) {
       const Literal& v = *item.value;
       std::string text = v.figurative == Figurative::Zero && !v.numeric ? "0" : v.text;
@@ -343,11 +367,10 @@ void Generator::initial_value(const DataItem& item, int offset) {
       if (!repeat && int(text.size()) > item.size) d_.warning(v.where, "VALUE is longer than " + item.name + " and is cut");
       bytes.assign(size_t(item.size), ' ');
       for (int k = 0; k < item.size; ++k) {
+        // As in COBOL, JUSTIFIED does not move an initial value: it starts
+        // on the left.
         if (repeat) bytes[size_t(k)] = text[size_t(k) % text.size()];
-        else if (item.justified && int(text.size()) < item.size) {
-          int pad = item.size - int(text.size());
-          if (k >= pad) bytes[size_t(k)] = text[size_t(k - pad)];
-        } else if (k < int(text.size())) {
+        else if (k < int(text.size())) {
           bytes[size_t(k)] = text[size_t(k)];
         }
       }

@@ -195,6 +195,7 @@ const Generator::FileInfo* Generator::file_info(const std::string& name, const L
 
 // The file of a WRITE or REWRITE record name, and the record itself.
 const Generator::FileInfo* Generator::record_file(const Reference& ref, Field& record) {
+  if (!unmodified(ref)) return nullptr;
   DataItem* item = layout_.resolve(ref, d_);
   if (!item) return nullptr;
   if (item->section != Section::File || item->parent || item->file.empty()) {

@@ -156,7 +156,7 @@ void Generator::initialize_item(const DataItem& item, const std::string& base, i
 void Generator::initialize(const Statement& s) {
   for (const Target& t : s.targets) {
     Field whole;
-    if (!field(t.ref, whole)) continue;
+    if (!unmodified(t.ref) || !field(t.ref, whole)) continue;
     const DataItem& item = *whole.item;
     const bool copy = indirect_ref(whole.ref);
     if (copy && item.size > 4095) {

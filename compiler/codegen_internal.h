@@ -2,8 +2,9 @@
 // program frame and the object file), codegen_data.cpp (fields, constants,
 // temporaries, subscripts, initial values), codegen_statements.cpp,
 // codegen_arithmetic.cpp (moves and the arithmetic engine's operations),
-// codegen_shadows.cpp (values kept between arithmetic statements) and
-// codegen_conditions.cpp.
+// codegen_shadows.cpp (values kept between arithmetic statements),
+// codegen_conditions.cpp and codegen_depending.cpp (groups holding OCCURS
+// DEPENDING ON).
 //
 // Data space of a program, in this order from its first data address:
 //   pcb      program control block: base slots 0-15, save area, integer
@@ -19,6 +20,8 @@
 // and a subscript that carries past 4095 lands in the next window. LINKAGE
 // records take slots from 14 downwards.
 #pragma once
+
+#include <functional>
 
 #include <cstdint>
 #include <functional>
@@ -100,11 +103,15 @@ public:
   };
   bool modify(const Reference& ref, const DataItem& item, int& offset, std::vector<Variable>& variables, Modified& out);
   bool modified_field(const Modified& m, Field& f, const Location& where);
+  void length_check(const std::string& cell);
+  bool unmodified(const Reference& ref);   // false, after a message, for a reference modification
   std::string text_operand(const Field& f, const Location& where);
   std::string number_operand(const Field& f, const Location& where);
   void text_move(const Field& src, const Field& dst, const Location& where);
   void text_compare(const Field& a, const Field& b, unsigned test, const std::string& target, const Location& where);
   void dynamic_display(const Field& f, unsigned flags);
+  std::string walk_from(const Field& f);     // a cell that walks along f, from its first byte
+  void dynamic_class_test(const Condition& c, const Field& f, bool sense, const std::string& target);
   void inspect(const Statement& s);
   void string_statement(const Statement& s);
   void unstring(const Statement& s);
@@ -162,6 +169,13 @@ public:
   void commit_stores();
   void store_from_shadow(Shadow& s, const Field& item);
 
+  // ---- groups holding OCCURS DEPENDING ON (codegen_depending.cpp) ----
+  bool variable_length(const Field& f) const;  // such a group, its length not worked out yet
+  // Such a group gets the cell of its current length; false after an error.
+  bool current_length(Field& f, const Location& where);
+  void unless_empty(const Field& f, const Location& where, const std::function<void()>& normal,
+                    const std::function<void()>& empty);
+
   // ---- edited items (codegen_editing.cpp) ----
   bool numeric_edited(const Field& f) const;
   std::string edit_pattern(const DataItem& item) const;
@@ -182,6 +196,7 @@ public:
   void perform(const Statement& s);
   void perform_body(const Statement& s, const std::string& start, const std::string& end);
   void varying(const Statement& s, size_t level, const std::string& start, const std::string& end);
+  bool varying_start(const Statement& s, size_t level);  // a VARYING variable := its FROM
   void evaluate_statement(const Statement& s);
   void display(const Statement& s);
   void call(const Statement& s);
@@ -232,7 +247,7 @@ public:
   // What running the range of paragraphs a..b can reach, and whether a GO
   // TO leaves it (or a range it PERFORMs).
   struct Reach {
-    std::set<size_t> paragraphs;
+    std::vector<bool> paragraphs;   // by paragraph index
     bool escapes = false;
   };
   const Reach& reach(size_t a, size_t b);
@@ -253,10 +268,10 @@ public:
   std::vector<std::pair<size_t, int>> overlay_lines_;  // the assembly line where an overlay starts
   std::vector<Flow> flow_;
   std::map<std::pair<size_t, size_t>, Reach> reach_cache_;
+  size_t reach_steps_ = 0;
   std::map<size_t, int> placed_;     // sections moved into overlays by the compiler: section -> overlay
   std::vector<size_t> section_text_;  // the length of each section's code text
   size_t paragraph_start_ = 0;
-  bool code_limit_ = false;          // a code segment passed 64 KB
 
   // ---- files (codegen_files.cpp) ----
   struct FileInfo {

@@ -42,10 +42,6 @@ void Generator::search(const Statement& s) {
     d_.error(t.subject.where, "SEARCH needs the name of a table (an item with OCCURS), without subscripts");
     return;
   }
-  if (tables_of(*table).size() > 1) {
-    d_.not_supported(t.subject.where, "SEARCH of a table inside another table");
-    return;
-  }
   if (table->indexed_by.empty()) {
     d_.error(t.subject.where, "SEARCH needs a table with INDEXED BY");
     return;

@@ -108,16 +108,29 @@ void Generator::perform_body(const Statement& s, const std::string& start, const
   forget_shadows();  // the range may change any item
 }
 
-void Generator::varying(const Statement& s, size_t level, const std::string& start, const std::string& end) {
+// PERFORM VARYING ... AFTER ...: each variable is set to its FROM value as
+// its loop starts; when a variable has been stepped, the variable of the
+// loop just inside it is set to its FROM value again before the condition
+// is tested (so it ends at that value, as GnuCOBOL leaves it), and an inner
+// FROM may name an outer variable.
+bool Generator::varying_start(const Statement& s, size_t level) {
   const Varying& v = s.varying[level];
-  Field var, from, by;
-  if (!field(v.variable, var)) return;
+  Field var, from;
+  if (!field(v.variable, var)) return false;
   if (!var.numeric) {
     d_.error(v.variable.where, "VARYING needs a numeric item");
-    return;
+    return false;
   }
-  if (!operand_field(v.from, &var, from) || !operand_field(v.by, &var, by)) return;
+  if (!operand_field(v.from, &var, from)) return false;
   move(from, var, s.where);
+  return true;
+}
+
+void Generator::varying(const Statement& s, size_t level, const std::string& start, const std::string& end) {
+  const Varying& v = s.varying[level];
+  if (!varying_start(s, level)) return;
+  Field var, by;
+  if (!field(v.variable, var) || !operand_field(v.by, &var, by)) return;
   std::string top = label(), exit = label();
   place(top);
   if (!s.test_after) jump(*v.until, true, exit);
@@ -133,6 +146,7 @@ void Generator::varying(const Statement& s, size_t level, const std::string& sta
   const int temp_mark = temp_top_;
   arithmetic_statement(add);
   temp_top_ = temp_mark;
+  if (level + 1 < s.varying.size() && !varying_start(s, level + 1)) return;
   emit("goto " + top);
   place(exit);
 }
@@ -201,6 +215,21 @@ void Generator::perform(const Statement& s) {
 
 void Generator::evaluate_statement(const Statement& s) {
   std::string done = label();
+  // A subject that is a bare condition-name is a condition ("EVALUATE
+  // FLAG-ON ALSO ..."), though it parses as an identifier.
+  std::vector<std::unique_ptr<Condition>> named(s.subjects.size());
+  for (size_t k = 0; k < s.subjects.size(); ++k) {
+    const EvaluateSubject& subject = s.subjects[k];
+    if (subject.kind != EvaluateSubject::Kind::Value || subject.value->kind != Expression::Kind::Value ||
+        !subject.value->value.ref)
+      continue;
+    const DataItem* item = layout_.resolve(*subject.value->value.ref, d_);
+    if (!item || item->level != 88) continue;
+    named[k] = std::make_unique<Condition>();
+    named[k]->kind = Condition::Kind::Name;
+    named[k]->where = subject.where;
+    named[k]->name = subject.value->value.ref;
+  }
   for (const WhenClause& w : s.whens) {
     std::string body = label(), next = label();
     for (const std::vector<WhenObject>& alternative : w.alternatives) {
@@ -211,6 +240,14 @@ void Generator::evaluate_statement(const Statement& s) {
         using O = WhenObject::Kind;
         using S = EvaluateSubject::Kind;
         if (o.kind == O::Any) continue;
+        if (named[k]) {
+          if (o.kind != O::True && o.kind != O::False) {
+            d_.error(o.where, "WHEN needs TRUE, FALSE or ANY for a condition subject");
+            continue;
+          }
+          jump(*named[k], o.kind != O::True, fail);
+          continue;
+        }
         if (subject.kind == S::Value) {
           if (o.kind != O::Value) {
             d_.error(o.where, "WHEN needs a value for this subject");
@@ -334,6 +371,11 @@ void Generator::display(const Statement& s) {
     const bool found = operand_field(o, nullptr, f);
     --dynamic_allowed_;
     if (!found) return;
+    if ((flags & 1) && variable_length(f)) {
+      d_.not_supported(o.where, "DISPLAY UPON PRINTER of a group holding OCCURS DEPENDING ON");
+      return;
+    }
+    if (!current_length(f, o.where)) return;
     if (!f.length_cell.empty() && (flags & 1)) {
       d_.not_supported(o.where, "DISPLAY UPON PRINTER of a reference modification of variable length");
       return;
@@ -349,18 +391,32 @@ void Generator::display(const Statement& s) {
       Field t = temporary(f.storage == Storage::Binary ? std::max(1, f.digits) : f.digits, f.scale, f.is_signed);
       if (f.is_signed) t.kind = kKindLeadingSeparate;
       numeric_store(f, t);
+      if (f.scale > 0 && f.scale <= f.digits) {
+        // Decimal places show after a decimal point, as GnuCOBOL shows them.
+        Field whole = t, point = t, fraction = t;
+        whole.length = t.length - f.scale;
+        point.ref = constant(program_.special.decimal_comma ? "," : ".");
+        point.length = 1;
+        fraction.ref = offset_ref(t.ref, whole.length);
+        fraction.length = f.scale;
+        if (whole.length > 0) parts.push_back(whole);
+        parts.push_back(point);
+        parts.push_back(fraction);
+        continue;
+      }
       f = t;
     }
     parts.push_back(f);
   }
   for (size_t k = 0; k < parts.size(); ++k) {
-    const Field& f = parts[k];
     bool last = k + 1 == parts.size();
-    if (!f.length_cell.empty()) {
-      dynamic_display(f, flags);
+    if (!parts[k].length_cell.empty()) {
+      const Field& f = parts[k];
+      unless_empty(f, s.where, [&] { dynamic_display(f, flags); }, [] {});
       if (last && !s.no_advancing) emit(".word " + word_text(0x6800 | flags | 0x10u) + ", 0, " + f.ref + ", 0");
       continue;
     }
+    const Field& f = parts[k];
     for (int done = 0; done < f.length || (f.length == 0 && done == 0);) {
       int n = std::min(f.length - done, 2047);
       std::string r = done ? offset_ref(f.ref, done) : f.ref;
@@ -379,7 +435,7 @@ void Generator::display(const Statement& s) {
 void Generator::set(const Statement& s) {
   if (s.set_mode == "TRUE") {
     for (const Target& t : s.targets) {
-      DataItem* item = layout_.resolve(t.ref, d_);
+      DataItem* item = unmodified(t.ref) ? layout_.resolve(t.ref, d_) : nullptr;
       if (!item) continue;
       if (item->level != 88) {
         d_.error(t.ref.where, t.ref.name + " is not a condition name");

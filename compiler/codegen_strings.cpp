@@ -101,6 +101,7 @@ bool Generator::modify(const Reference& ref, const DataItem& item, int& offset, 
     if (!ok) return false;
     out.length_cell = permanent_cell();
     binary_to_cell(value, out.length_cell);
+    length_check(out.length_cell);
     return true;
   }
   if (literal_integer(*m.length, length)) {
@@ -121,7 +122,17 @@ bool Generator::modify(const Reference& ref, const DataItem& item, int& offset, 
   }
   out.length_cell = permanent_cell();
   binary_to_cell(value, out.length_cell);
+  length_check(out.length_cell);
   return true;
+}
+
+// A length below 1 stops the run with SUBSCRIPT FAULT, as a start below 1
+// does: a SUBSCRIPT of the length cell with element size 0.
+void Generator::length_check(const std::string& cell) {
+  const int index = occurs_words_;
+  occurs_ += " .word 0, " + cell_reference(cell) + ", 0\n";
+  occurs_words_ += 3;
+  emit("subscript " + std::to_string(statement_cell()) + ", " + data_ref(0) + ", 1, " + std::to_string(index));
 }
 
 // The modified part is an alphanumeric item of its own.
@@ -136,6 +147,14 @@ bool Generator::modified_field(const Modified& m, Field& f, const Location& wher
     return false;
   }
   return true;
+}
+
+// Where a statement needs a whole item (INITIALIZE, CORRESPONDING, a
+// record name, a condition name, USING).
+bool Generator::unmodified(const Reference& ref) {
+  if (!ref.modification) return true;
+  d_.error(ref.modification->where, "reference modification is not allowed here");
+  return false;
 }
 
 // ---- operands of the text instructions -------------------------------------------
@@ -179,8 +198,26 @@ bool Generator::text_value(const Operand& o, const Field* other, Field& out, con
 // MOVE with a variable length on either side.
 void Generator::text_move(const Field& src_in, const Field& dst, const Location& where) {
   Field src = src_in;
-  if (dst.numeric || dst.edited) {
-    d_.not_supported(where, "a MOVE of a variable-length reference modification to a numeric or edited item");
+  if ((dst.numeric || dst.edited) && !(dst.item && dst.item->is_group())) {
+    // The characters as the unsigned integer they spell: moved to the
+    // right of a temporary, leading spaces made zeros, then moved as a
+    // number of that many digits.
+    if (src.length > 31 || src.length_cell.empty() || src.figurative) {
+      d_.not_supported(where, "a MOVE of a variable-length reference modification of more than 31 characters to a numeric or edited item");
+      return;
+    }
+    Field digits = temporary_bytes(src.length);
+    const std::string from = text_operand(src, where);
+    if (from.empty()) return;
+    emit(".word " + word_text(kTextMove) + ", " + from + ", " + digits.ref + ", " +
+         word_text(kJustified | unsigned(digits.length)));
+    emit(".word " + word_text(kReplace) + ", " + digits.ref + ", " + word_text(unsigned(digits.length)) + ", 1, 2, " +
+         constant(" ") + ", 1, " + constant("0") + ", 1");
+    digits.numeric = true;
+    digits.storage = Storage::Display;
+    digits.digits = digits.length;
+    digits.kind = kKindUnsigned;
+    move(digits, dst, where);
     return;
   }
   if (src.numeric && !src.figurative && !(src.item && src.item->is_group())) {
@@ -210,16 +247,22 @@ void Generator::text_compare(const Field& a, const Field& b, unsigned test, cons
   emit("branch " + std::to_string(test) + ", " + target);
 }
 
-// DISPLAY of a variable-length part: one character at a time through a
-// cell that walks along it, while the length cell counts down.
-void Generator::dynamic_display(const Field& f, unsigned flags) {
+// A permanent cell that holds f's reference, to walk along its bytes.
+std::string Generator::walk_from(const Field& f) {
   const std::string walker = permanent_cell();
-  const std::string at = cell_reference(walker), left = cell_reference(f.length_cell);
   // The field's reference: a plain one (slot and offset), or indirect
   // through the cell that SUBSCRIPT filled.
   const unsigned r = unsigned(std::stoul(f.ref, nullptr, 16));
-  if ((r >> 12) == 0 && (r & 1)) emit("set_store " + std::to_string(r / 2) + ", " + at);
-  else emit("set_store #" + f.ref + ", " + at);
+  if ((r >> 12) == 0 && (r & 1)) emit("set_store " + std::to_string(r / 2) + ", " + cell_reference(walker));
+  else emit("set_store #" + f.ref + ", " + cell_reference(walker));
+  return walker;
+}
+
+// DISPLAY of a variable-length part: one character at a time through a
+// cell that walks along it, while the length cell counts down.
+void Generator::dynamic_display(const Field& f, unsigned flags) {
+  const std::string walker = walk_from(f);
+  const std::string at = cell_reference(walker), left = cell_reference(f.length_cell);
   const std::string top = label(), body = label(), done = label();
   place(top);
   emit("range_branch " + left + ", 0xFFF0, " + done + ", " + body);
@@ -229,6 +272,37 @@ void Generator::dynamic_display(const Field& f, unsigned flags) {
   emit("set_subtract #1, " + left);
   emit("goto " + top);
   place(done);
+}
+
+// A class condition on a variable-length part holds when it holds for
+// each of its bytes, tested one at a time.
+void Generator::dynamic_class_test(const Condition& c, const Field& f, bool sense, const std::string& target) {
+  const std::string walker = walk_from(f);
+  const std::string at = cell_reference(walker), left = cell_reference(f.length_cell);
+  const std::string top = label(), body = label(), holds = label(), fails = label(), after = label();
+  place(top);
+  emit("range_branch " + left + ", 0xFFF0, " + holds + ", " + body);
+  place(body);
+  Field byte;
+  byte.ref = "(" + walker + ") * 2 + 1";
+  byte.length = 1;
+  if (c.test == "NUMERIC" || c.test == "ALPHABETIC") {
+    // The run-time's class test of one byte, branching away when it fails.
+    const unsigned modifier = c.test == "NUMERIC" ? 4u << 3 : 2u;
+    emit(".word " + word_text(0xC000 | modifier) + ", " + byte.ref + ", " + word_text(1u << 3 | 1u) + "\n .addr " + fails);
+  } else {
+    Field copy = temporary_bytes(1);
+    alphanumeric_move(byte, copy);
+    class_test(c, copy, false, fails);
+  }
+  emit("set_add #1, " + at);
+  emit("set_subtract #1, " + left);
+  emit("goto " + top);
+  place(holds);
+  emit("goto " + (sense ? target : after));
+  place(fails);
+  if (!sense) emit("goto " + target);
+  place(after);
 }
 
 // ---- INSPECT ----------------------------------------------------------------------

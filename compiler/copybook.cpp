@@ -138,36 +138,33 @@ std::vector<Token> expand_copies(std::vector<Token> t, CopyContext& context, Dia
     int index = d.add_file(path);
     std::vector<Token> inner = lex(file, index, copy.where.main_line, context.decimal_comma, d);
     context.files.push_back(std::move(file));
-    inner.pop_back();  // its End token
+    context.open.push_back(canonical);
+    std::vector<Token> expanded = expand_copies(std::move(inner), context, d);
+    context.open.pop_back();
+    expanded.pop_back();  // its End token
+    // REPLACING applies to the text of copybooks this one copies, too.
     if (!replacing.empty()) {
       std::vector<Token> replaced;
-      for (size_t k = 0; k < inner.size();) {
+      for (size_t k = 0; k < expanded.size();) {
         bool matched = false;
         for (const Replacement& r : replacing) {
-          if (k + r.from.size() > inner.size()) continue;
+          if (k + r.from.size() > expanded.size()) continue;
           bool all = true;
-          for (size_t m = 0; all && m < r.from.size(); ++m) all = same_token(inner[k + m], r.from[m]);
+          for (size_t m = 0; all && m < r.from.size(); ++m) all = same_token(expanded[k + m], r.from[m]);
           if (!all) continue;
           for (Token tok : r.to) {
-            tok.where = inner[k].where;
-            tok.in_area_a = inner[k].in_area_a;
+            tok.where = expanded[k].where;
+            tok.in_area_a = expanded[k].in_area_a;
             replaced.push_back(std::move(tok));
           }
           k += r.from.size();
           matched = true;
           break;
         }
-        if (!matched) replaced.push_back(std::move(inner[k++]));
+        if (!matched) replaced.push_back(std::move(expanded[k++]));
       }
-      inner = std::move(replaced);
+      expanded = std::move(replaced);
     }
-    Token end;
-    end.kind = TokenKind::End;
-    inner.push_back(end);
-    context.open.push_back(canonical);
-    std::vector<Token> expanded = expand_copies(std::move(inner), context, d);
-    context.open.pop_back();
-    expanded.pop_back();
     for (Token& tok : expanded) out.push_back(std::move(tok));
   }
   return out;

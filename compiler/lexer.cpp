@@ -122,7 +122,11 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
       ++i;
       continue;
     }
-    if (separator(c)) { ++i; continue; }
+    // Under DECIMAL-POINT IS COMMA a literal may begin at its comma (",5"),
+    // which is otherwise a separator.
+    const bool comma_number = decimal_comma && c == ',' && i + 1 < n && std::isdigit(static_cast<unsigned char>(t[i + 1])) &&
+                              (i == 0 || t[i - 1] == ' ' || t[i - 1] == '\n' || t[i - 1] == '(');
+    if (separator(c) && !comma_number) { ++i; continue; }
     size_t start = i;
     if (picture_next) {
       // PICTURE strings run to a blank; a last "." or "," followed by a
@@ -188,7 +192,10 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
     // A sign written against the digits is part of the literal ("-5");
     // an operator stands apart ("A - 5").
     bool signed_start = c == '+' || c == '-';
-    if ((std::isdigit(static_cast<unsigned char>(c)) || (signed_start && i + 1 < n && !separator(t[i + 1]))) && starts_number(i)) {
+    // A literal may also begin at its decimal point (".075").
+    bool point_start = comma_number || (decimal_point(i) && (i == 0 || separator(t[i - 1]) || t[i - 1] == '('));
+    if ((std::isdigit(static_cast<unsigned char>(c)) || point_start ||
+         (signed_start && i + 1 < n && !separator(t[i + 1]))) && starts_number(i)) {
       std::string text;
       if (t[i] == '+' || t[i] == '-') text += t[i++];
       while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) text += t[i++];

@@ -46,6 +46,24 @@ std::string Parser::expect_name(const char* what) {
   return next().text;
 }
 
+// A procedure name may be all digits ("0100"); a paragraph name may be
+// qualified by its section: NAME OF|IN SECTION, kept as "NAME OF SECTION".
+bool Parser::at_procedure_name() const {
+  return at(TokenKind::Word) ||
+         (at(TokenKind::Number) && peek().text.find_first_not_of("0123456789") == std::string::npos);
+}
+
+std::string Parser::procedure_name(const char* what) {
+  if (!at_procedure_name()) fail(std::string(what) + " expected");
+  std::string name = next().text;
+  if (at("OF") || at("IN")) {
+    next();
+    if (!at_procedure_name()) fail("section name expected");
+    name += " OF " + next().text;
+  }
+  return name;
+}
+
 void Parser::fail(const std::string& text) {
   const Token& tok = peek();
   std::string found = tok.kind == TokenKind::End ? "end of text"

@@ -101,15 +101,25 @@ Literal Parser::literal_or_figurative() {
       return lit;
     }
     if (figurative_word(peek()) && !at("ALL")) return literal_or_figurative();
-    if (at(TokenKind::Word) && special_ && special_->symbolic.count(peek().text)) {
-      // ALL symbolic-character: that character repeated.
-      lit.figurative = Figurative::All;
-      lit.text = special_->symbolic.at(next().text).text;
-      return lit;
-    }
+    // ALL symbolic-character: that character repeated, as without ALL.
+    if (symbolic_character()) return literal_or_figurative();
     fail("ALL needs a literal");
   }
+  if (const Literal* sym = symbolic_character()) {
+    // A symbolic character is a figurative constant.
+    next();
+    lit.figurative = Figurative::All;
+    lit.text = sym->text;
+    return lit;
+  }
   fail("a literal expected");
+}
+
+// The SYMBOLIC CHARACTERS literal the next word names, or null.
+const Literal* Parser::symbolic_character() const {
+  if (!special_ || !at(TokenKind::Word)) return nullptr;
+  auto it = special_->symbolic.find(peek().text);
+  return it == special_->symbolic.end() ? nullptr : &it->second;
 }
 
 // reference := name { (OF | IN) name } [ ( subscript... ) ]

@@ -132,6 +132,12 @@ std::unique_ptr<DataItem> Parser::item_entry(Section section) {
   }
   if (accept("REDEFINES")) item->redefines = expect_name("redefined item");
   item_clauses(*item);
+  // BLANK WHEN ZERO makes an unsigned numeric DISPLAY item numeric-edited:
+  // a zero value leaves it all spaces.
+  if (item->blank_when_zero && item->picture && item->picture->category == Picture::Category::Numeric &&
+      item->usage == Usage::Display && !item->picture->is_signed && item->picture->scale >= 0 &&
+      item->picture->expanded.find('P') == std::string::npos)
+    item->picture->category = Picture::Category::NumericEdited;
   expect(TokenKind::Period, "period at the end of the entry");
   return item;
 }

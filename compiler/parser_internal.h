@@ -30,6 +30,8 @@ private:
   void expect(const char* word);
   void expect(TokenKind k, const char* what);
   std::string expect_name(const char* what);
+  std::string procedure_name(const char* what);  // NAME or NAME OF section, digits allowed
+  bool at_procedure_name() const;
   [[noreturn]] void fail(const std::string& text);
   [[noreturn]] void fail_at(const Location& where, const std::string& text);
   void skip_to_period();
@@ -40,6 +42,7 @@ private:
   void identification_division(Program& p);
   void environment_division(Program& p);
   void special_names(Program& p);
+  const Literal* symbolic_character() const;
   void file_control(Program& p);
 
   // ---- DATA (parser_data.cpp) ----
@@ -115,5 +118,10 @@ private:
   const Condition* last_relation_ = nullptr;
   const SpecialNames* special_ = nullptr;  // the class names conditions may use
 };
+
+// Names each paragraph that several sections use "NAME OF SECTION" and
+// writes every PERFORM, GO TO and ALTER reference to it that way
+// (procedure_names.cpp).
+void qualify_procedure_names(Program& p, Diagnostics& d);
 
 }  // namespace cobolc

@@ -153,6 +153,7 @@ void Parser::procedure_division(Program& p) {
     }
   }
   if (!p.sections.empty()) p.sections.back().end_paragraph = p.paragraphs.size();
+  qualify_procedure_names(p, d_);
 }
 
 // statements := { statement } up to a period or a word that ends a branch
@@ -251,9 +252,9 @@ Statement Parser::statement() {
   } else if (w == "GO") {
     s.kind = Statement::Kind::GoTo;
     accept("TO");
-    while (at(TokenKind::Word) && !at("DEPENDING") && !at_statement_end() && !at_verb()) {
+    while (at_procedure_name() && !at("DEPENDING") && !at_statement_end() && !at_verb()) {
       s.procedure_places.push_back(peek().where);
-      s.procedures.push_back(next().text);
+      s.procedures.push_back(procedure_name("procedure name"));
     }
     if (accept("DEPENDING")) {
       accept("ON");
@@ -267,13 +268,13 @@ Statement Parser::statement() {
     s.kind = Statement::Kind::Alter;
     do {
       s.procedure_places.push_back(peek().where);
-      s.procedures.push_back(expect_name("paragraph name"));
+      s.procedures.push_back(procedure_name("paragraph name"));
       expect("TO");
       accept("PROCEED");
       accept("TO");
       s.procedure_places.push_back(peek().where);
-      s.procedures.push_back(expect_name("paragraph name"));
-    } while (at(TokenKind::Word) && !at_statement_end() && !at_verb());
+      s.procedures.push_back(procedure_name("paragraph name"));
+    } while (at_procedure_name() && !at_statement_end() && !at_verb());
   } else if (w == "EXIT") {
     s.kind = Statement::Kind::Exit;
     if (accept("PROGRAM")) s.kind = Statement::Kind::ExitProgram;
@@ -464,14 +465,14 @@ void Parser::size_error_phrases(Statement& s) {
 //   until   := [WITH TEST (BEFORE | AFTER)] UNTIL condition
 //   varying := [WITH TEST ...] VARYING id FROM x BY y UNTIL condition {AFTER id FROM x BY y UNTIL condition}
 void Parser::perform(Statement& s) {
-  bool out_of_line = at(TokenKind::Word) && !at("UNTIL") && !at("VARYING") && !at("WITH") && !at("TEST") &&
+  bool out_of_line = at_procedure_name() && !at("UNTIL") && !at("VARYING") && !at("WITH") && !at("TEST") &&
                      !at("TIMES", 1) && !at_verb();
   if (out_of_line) {
     s.procedure_where = peek().where;
-    s.procedure = next().text;
+    s.procedure = procedure_name("procedure name");
     if (accept("THRU") || accept("THROUGH")) {
       s.thru_where = peek().where;
-      s.thru = expect_name("procedure name");
+      s.thru = procedure_name("procedure name");
     }
   }
   if (at_operand_start() && at("TIMES", 1)) {

@@ -9,7 +9,9 @@
 // address of its fix-up list and then takes the offsets after the root
 // code's: the run-time tells range ends apart by their offsets, so a range
 // end in an overlay never has the offset of one in the root.
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 
@@ -29,6 +31,8 @@ void for_each_statement(const Statements& list, const std::function<void(const S
 
 namespace {
 constexpr int kFirstIndependent = 50;
+// The states the flow analysis visits in one compilation at most.
+constexpr size_t kReachBudget = 500000;
 
 int overlay_of_segment(int segment) { return segment >= kFirstIndependent ? segment - (kFirstIndependent - 1) : 0; }
 int segment_of_overlay(int overlay) { return overlay + kFirstIndependent - 1; }
@@ -226,7 +230,9 @@ void Generator::build_flow() {
 // a GO TO out of the range goes on from its target to the program's end.
 std::set<int> Generator::reachable_spaces(size_t a, size_t b) {
   std::set<int> spaces;
-  for (size_t i : reach(a, b).paragraphs) spaces.insert(paragraph_space_[i]);
+  const std::vector<bool>& reached = reach(a, b).paragraphs;
+  for (size_t i = 0; i < reached.size(); ++i)
+    if (reached[i]) spaces.insert(paragraph_space_[i]);
   return spaces;
 }
 
@@ -238,13 +244,23 @@ const Generator::Reach& Generator::reach(size_t a, size_t b) {
   std::set<std::tuple<size_t, size_t, size_t>> seen;  // paragraph, its range's first and last
   std::vector<std::tuple<size_t, size_t, size_t>> work;
   Reach r;
-  for (size_t i = a; i <= b; ++i) work.emplace_back(i, a, b);
+  r.paragraphs.assign(last + 1, false);
+  // Falling through from the range's first paragraph visits the others.
+  if (a <= b && b <= last) work.emplace_back(a, a, b);
   while (!work.empty()) {
     auto state = work.back();
     work.pop_back();
     if (!seen.insert(state).second) continue;
+    if ((reach_steps_ += 1 + flow_[std::get<0>(state)].jumps.size() + flow_[std::get<0>(state)].performs.size()) >
+        kReachBudget) {
+      // Past what a compile may spend here: assume the range reaches
+      // everything, which refuses rather than guesses.
+      r.paragraphs.assign(last + 1, true);
+      r.escapes = true;
+      break;
+    }
     const auto [i, first, end] = state;
-    r.paragraphs.insert(i);
+    r.paragraphs[i] = true;
     if (i < end) work.emplace_back(i + 1, first, end);
     for (size_t j : flow_[i].jumps) {
       if (j >= first && j <= end) {
@@ -255,7 +271,7 @@ const Generator::Reach& Generator::reach(size_t a, size_t b) {
       }
     }
     for (const auto& [c, d] : flow_[i].performs)
-      for (size_t k = c; k <= d && k <= last; ++k) work.emplace_back(k, c, d);
+      if (c <= d && d <= last) work.emplace_back(c, c, d);
   }
   return reach_cache_[{a, b}] = std::move(r);
 }
@@ -292,12 +308,15 @@ std::vector<size_t> Generator::movable_sections() {
       if (a < n && section_of[a] != SIZE_MAX && fits[section_of[a]] && reach(a, b).escapes) fits[section_of[a]] = false;
   // The paragraphs each section's PERFORMs of other code can reach.
   auto reach_of = [&](size_t k) {
-    std::set<size_t> reached;
+    std::vector<bool> reached(n, false);
     const SectionHeader& h = program_.sections[k];
     for (size_t i = h.first_paragraph; i < h.end_paragraph && i < n; ++i)
       for (const auto& [a, b] : flow_[i].performs)
-        if (section_of[a] != k)
-          for (size_t r : reach(a, b).paragraphs) reached.insert(r);
+        if (section_of[a] != k) {
+          const std::vector<bool>& more = reach(a, b).paragraphs;
+          for (size_t r = 0; r < n; ++r)
+            if (more[r]) reached[r] = true;
+        }
     return reached;
   };
   std::vector<size_t> order;
@@ -305,16 +324,16 @@ std::vector<size_t> Generator::movable_sections() {
     if (fits[k]) order.push_back(k);
   std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return section_text_[x] > section_text_[y]; });
   std::vector<size_t> chosen;
-  std::vector<std::set<size_t>> reaches;
+  std::vector<std::vector<bool>> reaches;
   for (size_t k : order) {
     if (chosen.size() == 50) break;
-    std::set<size_t> reached = reach_of(k);
+    std::vector<bool> reached = reach_of(k);
     bool clash = false;
     for (size_t c = 0; c < chosen.size() && !clash; ++c) {
       const SectionHeader& other = program_.sections[chosen[c]];
       const SectionHeader& self = program_.sections[k];
-      for (size_t i = other.first_paragraph; i < other.end_paragraph && !clash; ++i) clash = reached.count(i) > 0;
-      for (size_t i = self.first_paragraph; i < self.end_paragraph && !clash; ++i) clash = reaches[c].count(i) > 0;
+      for (size_t i = other.first_paragraph; i < other.end_paragraph && !clash; ++i) clash = reached[i];
+      for (size_t i = self.first_paragraph; i < self.end_paragraph && !clash; ++i) clash = reaches[c][i];
     }
     if (clash) continue;
     chosen.push_back(k);
@@ -325,28 +344,43 @@ std::vector<size_t> Generator::movable_sections() {
 
 // A program without segment numbers whose root code passes 64 KB: its
 // largest movable sections go into overlays 1, 2, ... (each its own), as
-// few as make the root fit. The code is generated again for each try and
-// checked as if the programmer had numbered those sections.
+// few as make the root fit. The code is generated again, first with every
+// movable section moved, which gives each one's size, then with as few as
+// those sizes say are needed; each try is checked as if the programmer
+// had numbered those sections.
 bool Generator::automatic_overlays(GeneratedProgram& out) {
   if (segmented_ || !placed_.empty()) return false;
   const std::vector<size_t> movable = movable_sections();
-  for (size_t count = 1; count <= movable.size(); count = count == movable.size() ? count + 1 : std::min(2 * count, movable.size())) {
+  auto attempt = [&](size_t count, GeneratedProgram& o) {
     Diagnostics scratch;
     Generator again(program_, layout_, scratch);
     for (size_t k = 0; k < count; ++k) again.placed_[movable[k]] = int(k + 1);
-    GeneratedProgram o = again.run();
-    if (scratch.error_count() == 0) {
-      std::string names;
-      for (size_t k = 0; k < count; ++k) names += (k ? ", " : "") + program_.sections[movable[k]].name;
-      d_.warning(program_.where, "the program's code passes the 64 KB of its root code segment: section" +
-                                     std::string(count > 1 ? "s " : " ") + names + " go into independent segments");
-      out = std::move(o);
-      return true;
-    }
-    // With more sections moved the root shrinks and leaves more room for each overlay.
-    if (!again.code_limit_) return false;
+    o = again.run();
+    return scratch.error_count() == 0;
+  };
+  GeneratedProgram all;
+  if (movable.empty() || !attempt(movable.size(), all)) return false;
+  // The root with only the first `count` moved holds the others' code too.
+  const size_t root = all.object.code.size();
+  std::vector<size_t> size(movable.size());
+  for (size_t k = 0; k < movable.size(); ++k) size[k] = all.object.overlays[unsigned(k + 1)].size() - root;
+  size_t count = 1;
+  for (; count < movable.size(); ++count) {
+    size_t rest = root;
+    for (size_t k = count; k < movable.size(); ++k) rest += size[k];
+    bool fits = rest < 0x10000;
+    for (size_t k = 0; k < count && fits; ++k) fits = rest + size[k] <= 0x10000;
+    if (fits) break;
   }
-  return false;
+  GeneratedProgram fewer;
+  if (count < movable.size() && attempt(count, fewer)) all = std::move(fewer);
+  else count = movable.size();
+  std::string names;
+  for (size_t k = 0; k < count; ++k) names += (k ? ", " : "") + program_.sections[movable[k]].name;
+  d_.warning(program_.where, "the program's code passes the 64 KB of its root code segment: section" +
+                                 std::string(count > 1 ? "s " : " ") + names + " go into independent segments");
+  out = std::move(all);
+  return true;
 }
 
 // ---- the segments' tables ------------------------------------------------------------
@@ -389,7 +423,6 @@ void Generator::code_limit(const std::string& error, size_t root_size) {
   int overlay = 0;
   for (const auto& [from, n] : overlay_lines_)
     if (line > from) overlay = n;
-  code_limit_ = true;
   if (overlay != 0) {
     d_.error(overlay_where_[overlay], "the code of " + segment_name(overlay) +
                                           " passes the 64 KB of its overlay, whose offsets start after the " +

@@ -153,5 +153,33 @@ TEST_F(Cobolc, AMainProgramCallsALinkedOne) {
   EXPECT_EQ(r.output, "LOW \r\n");
 }
 
+// Switch status names test what the operator answers to the run-time's
+// prompt for the switch settings (a non-blank character sets a switch).
+TEST_F(Cobolc, SwitchStatusNamesFollowTheOperatorsSettings) {
+  write(dir / "sw.cob",
+        "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. SW.\n       ENVIRONMENT DIVISION.\n"
+        "       CONFIGURATION SECTION.\n       SPECIAL-NAMES.\n"
+        "           SWITCH-1 IS FIRST-SW ON STATUS IS SW1-ON\n               OFF STATUS IS SW1-OFF\n"
+        "           SWITCH-8 IS LAST-SW ON STATUS IS SW8-ON.\n"
+        "       PROCEDURE DIVISION.\n       P.\n"
+        "           IF SW1-ON DISPLAY \"1 ON\" ELSE DISPLAY \"1 OFF\".\n"
+        "           IF NOT SW1-OFF DISPLAY \"1 NOT OFF\".\n"
+        "           IF SW8-ON DISPLAY \"8 ON\" ELSE DISPLAY \"8 OFF\".\n"
+        "           STOP RUN.\n");
+  ASSERT_EQ(sh(dir, tool("cobolc") + " sw.cob").status, 0);
+  ASSERT_EQ(sh(dir, tool("coblink") + " -o sw.exe sw.obj").status, 0);
+  const std::string prompt = "Enter switch settings (blank=OFF, non-blank=ON) :\r\n12345678\r\n";
+  struct Case {
+    std::string answer, shown;
+  };
+  for (const Case& c : {Case{"", "\r\n1 OFF\r\n8 OFF\r\n"}, Case{"X", "\r\n1 ON\r\n1 NOT OFF\r\n8 OFF\r\n"},
+                        Case{"       Y", "\r\n1 OFF\r\n8 ON\r\n"}}) {
+    write(dir / "answer.txt", c.answer + "\n");
+    Result r = sh(dir, "./sw.exe <answer.txt");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, prompt + c.shown) << "answer [" << c.answer << "]";
+  }
+}
+
 }  // namespace
 }  // namespace cobolc::testing

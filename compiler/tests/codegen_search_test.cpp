@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SEARCH F WHEN F (1) = \"A\" CONTINUE.", "SEARCH needs a table with INDEXED BY"},
         RefusedCase{"SEARCH T WHEN E (1) = \"A\" CONTINUE.",
                     "SEARCH needs the name of a table (an item with OCCURS), without subscripts"},
-        RefusedCase{"SEARCH H WHEN H (1, 1) = \"A\" CONTINUE.", "SEARCH of a table inside another table not supported"}));
+        RefusedCase{"SEARCH H (1) WHEN H (1, 1) = \"A\" CONTINUE.",
+                    "SEARCH needs the name of a table (an item with OCCURS), without subscripts"}));
 
 }  // namespace
 }  // namespace cobolc

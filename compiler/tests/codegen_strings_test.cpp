@@ -10,6 +10,9 @@ namespace cobolc {
 namespace {
 
 using testing::code_of;
+using testing::Result;
+using testing::sh;
+using testing::tool;
 using testing::compile;
 using testing::messages;
 using testing::program;
@@ -42,10 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         // With the element's own subscript in the same instruction.
         ShapeCase{"MOVE E (N2) (B4:2) TO B5.",
                   " subscript 1, 0x100E, 2, 0\n .word 0xB000, 0x0003, 0x1005, 0x0002, 0x0005\n"},
-        // A variable length goes into a cell, and the move is the text move naming it.
+        // A variable length goes into a cell (the first after the statement's cell, which the
+        // SUBSCRIPT checking it for at least 1 takes), and the move is the text move naming it.
         ShapeCase{"MOVE A5 (2:N2) TO B5.",
-                  " .word 0x5862, 0x0045, 0x100A, 0x101A\n .word 0x8C05, 0x101A, 1\n"
-                  " .word 0xB800, 0x1001, 0x8000 + 1, 0x1005, 0x0005\n"},
+                  " .word 0x5862, 0x0045, 0x100A, 0x101A\n .word 0x8C05, 0x101A, 2\n subscript 1, 0x1000, 1, 0\n"
+                  " .word 0xB800, 0x1001, 0x8000 + 2, 0x1005, 0x0005\n"},
         // TALLYING: subject, 1 clause (ALL, BEFORE), counter (2 unsigned digits), pattern, delimiter.
         ShapeCase{"INSPECT A5 TALLYING N2 FOR ALL \"A\" BEFORE \"X\".",
                   " .word 0xB802, 0x1000, 0x0005, 1, 0x0011, 0x6100, 0x100A, 0x101A, 0x0001, 0x101B, 0x0001\n"},
@@ -80,13 +84,13 @@ TEST_P(TextRefused, AtItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Statements, TextRefused,
     ::testing::Values(
+        // ALL of a literal with no characters once repeated it for ever.
+        RefusedCase{"MOVE ALL X\"\" TO A5.", "ALL needs a literal of at least one character"},
         RefusedCase{"MOVE A5 (0:1) TO B5.", "reference modification start 0 is outside 1 to 5 of A5"},
         RefusedCase{"MOVE A5 (6:) TO B5.", "reference modification start 6 is outside 1 to 5 of A5"},
         RefusedCase{"MOVE A5 (2:5) TO B5.", "reference modification length 5 does not fit A5 from position 2"},
         RefusedCase{"MOVE A5 (N2:0) TO B5.", "reference modification length 0 does not fit A5"},
         RefusedCase{"ADD A5 (1:N2) TO N2.", "a reference modification of variable length in this statement not supported"},
-        RefusedCase{"MOVE A5 (1:N2) TO N2.",
-                    "a MOVE of a variable-length reference modification to a numeric or edited item not supported"},
         RefusedCase{"DISPLAY A5 (N2:N2) UPON PRINTER.",
                     "DISPLAY UPON PRINTER of a reference modification of variable length not supported"},
         RefusedCase{"IF A5 (1:N2) = ALL \"AB\" CONTINUE.",
@@ -98,6 +102,48 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"STRING A5 DELIMITED SIZE INTO N2.",
                     "STRING needs an unedited alphanumeric receiving item without JUSTIFIED"},
         RefusedCase{"STRING B4 DELIMITED SIZE INTO A5.", "a COMP or COMP-3 item cannot be used as characters here"}));
+
+// Statements that need a whole item refuse a part of one.
+class WholeItems : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WholeItems, RefuseAReferenceModification) {
+  Compilation c = compile(program("       01  G.\n           05  G1 PIC X(4).\n       01  F PIC X.\n"
+                                  "           88  F-ON VALUE \"Y\".\n",
+                                  "       P.\n           " + GetParam() + "\n"));
+  EXPECT_EQ(messages(c), "11: reference modification is not allowed here\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, WholeItems,
+                         ::testing::Values("INITIALIZE G (1:2).", "MOVE CORRESPONDING G (1:2) TO G.",
+                                           "MOVE CORRESPONDING G TO G (2:).", "SET F-ON (1:1) TO TRUE.",
+                                           "IF F-ON (1:1) CONTINUE."));
+
+// Starts and lengths below 1 stop the run with SUBSCRIPT FAULT on their line.
+class Faults : public testing::Folder, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Faults, AreSubscriptFaults) {
+  testing::write(dir / "fault.cob", program("       01  T PIC X(8) VALUE \"ABCDEFGH\".\n       01  N PIC S99 VALUE -1.\n"
+                                            "       01  U PIC X(8).\n",
+                                            "       P.\n           " + GetParam() + "\n           DISPLAY \"ON\".\n"));
+  ASSERT_EQ(sh(dir, tool("cobolc") + " fault.cob").status, 0);
+  Result r = sh(dir, tool("corun") + " fault.obj");
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_EQ(r.output, "** RUN-TIME ERR:\r\nSUBSCRIPT FAULT \r\nTESTPR\r\n00010\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(StartsAndLengths, Faults,
+                         ::testing::Values("DISPLAY T (N:2).", "DISPLAY T (2:N).", "MOVE T (1:N + 1) TO U.",
+                                           "IF T (N + 1:) = SPACES CONTINUE.", "INSPECT T (1:N) CONVERTING \"A\" TO \"B\"."));
+
+// A part of run-time length goes to a number through a temporary of its
+// most characters, which must be digits a number can hold.
+TEST(TextMove, ToANumberTakesAtMost31Characters) {
+  Compilation c = compile(program("       01  L40 PIC X(40).\n       01  N2 PIC 99.\n",
+                                  "       P.\n           MOVE L40 (1:N2) TO N2.\n           MOVE L40 (10:N2) TO N2.\n"));
+  EXPECT_EQ(messages(c),
+            "9: a MOVE of a variable-length reference modification of more than 31 characters to a numeric or edited"
+            " item not supported\n");
+}
 
 }  // namespace
 }  // namespace cobolc

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     RunTime, Limits,
     ::testing::Values(
         LimitCase{"       01  BIG PIC X(30000).\n       01  BIGGER PIC X(30000).\n", "           STOP RUN.\n",
-                  "passes the 56 KB that its base slots reach"},
+                  "passes the 56 KB that its base slots reach at BIGGER"},
         LimitCase{"       01  T.\n           05 E PIC X(3000) OCCURS 2.\n       01  I PIC 9.\n",
                   "           MOVE SPACES TO E (I).\n", "a table element longer than 2047 bytes not supported"},
         LimitCase{"       01  A PIC X.\n", "           MOVE A TO B.\n", "B is not defined"},

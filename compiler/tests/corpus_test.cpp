@@ -77,5 +77,16 @@ TEST_P(Corpus, CobolrtPrintsWhatGnuCobolPrints) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Corpus, ::testing::ValuesIn(corpus()));
 
+// LONGPROG.cob, past 4,095 lines, is what make_long.sh writes.
+class LongProgram : public Folder {};
+
+TEST_F(LongProgram, IsWhatItsScriptWrites) {
+  Result r = sh(dir, "sh '" + (kPrograms.parent_path() / "generate" / "make_long.sh").string() + "' LONG.cob");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string written = read(dir / "LONG.cob");
+  EXPECT_EQ(written, read(kPrograms / "LONGPROG.cob"));
+  EXPECT_GT(std::count(written.begin(), written.end(), '\n'), 4095);
+}
+
 }  // namespace
 }  // namespace cobolc::testing

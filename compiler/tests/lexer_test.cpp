@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"COPY X REPLACING ==A== BY ==B==.", "word:COPY word:X word:REPLACING ==:== word:A ==:== word:BY ==:== word:B ==:== period:."},
         LexCase{"MOVE A(I, 2) TO B; C", "word:MOVE word:A (:( word:I number:2 ):) word:TO word:B word:C"},
         LexCase{"ADD 1.", "word:ADD number:1 period:."},
+        LexCase{"05 R PIC V999 VALUE .075.", "number:05 word:R word:PIC picture:V999 word:VALUE number:.075 period:."},
+        LexCase{"COMPUTE X = (.5 + A).", "word:COMPUTE word:X =:= (:( number:.5 +:+ word:A ):) period:."},
         LexCase{"MOVE 1 TO X *> an inline comment", "word:MOVE number:1 word:TO word:X"}));
 
 TEST(Lexer, ALiteralContinuesOnTheNextLine) {
@@ -70,9 +72,9 @@ TEST(Lexer, AWordContinuesOnTheNextLine) {
 }
 
 TEST(Lexer, DecimalCommaChangesNumbers) {
-  EXPECT_EQ(tokens_of("       DECIMAL-POINT IS COMMA. MOVE 1,5 TO X. MOVE 1, 2\n"),
+  EXPECT_EQ(tokens_of("       DECIMAL-POINT IS COMMA. MOVE 1,5 TO X. MOVE 1, 2 ,25 (,5)\n"),
             "word:DECIMAL-POINT word:IS word:COMMA period:. word:MOVE number:1.5 word:TO word:X period:. "
-            "word:MOVE number:1 number:2");
+            "word:MOVE number:1 number:2 number:.25 (:( number:.5 ):)");
 }
 
 struct LexErrorCase {

@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"           FROB A.\n           ADD 1 TO A.\n", "9: 'FROB' is not a statement\n"},
         MistakeCase{"           ADD 1 TO A GIVING.\n           MOVE 1 TO B.\n",
                     "9: a receiving item expected after GIVING, found period\n"},
+        MistakeCase{"           SUBTRACT 50 FROM 20 GIVING A.\n           ADD 1 TO 2 GIVING B.\n", ""},
         MistakeCase{"           IF A = 1 DISPLAY \"X\" ELSE.\n", ""},
         MistakeCase{"           IF A = DISPLAY \"X\".\n           STOP RUN.\n", "9: an operand expected, found 'DISPLAY'\n"},
         MistakeCase{"           ELSE MOVE 1 TO A.\n", "9: 'ELSE' does not belong here\n"},
@@ -127,6 +128,31 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"           ADD CORR A TO B A.\n", "9: ADD CORRESPONDING takes one group item to one group item\n"},
         MistakeCase{"           MULTIPLY CORR A BY B.\n", "9: MULTIPLY CORRESPONDING not supported\n"},
         MistakeCase{"           CANCEL 5.\n", "9: a program name expected after CANCEL, found '5'\n"}));
+
+// Paragraph names several sections share are named NAME OF SECTION, and
+// each reference means the own section's paragraph unless qualified.
+TEST(Parser, SharedParagraphNamesAreQualifiedByTheirSection) {
+  Diagnostics d;
+  Program p = parse(program("",
+                            "       A SECTION.\n       STEP.\n           GO TO STEP.\n"
+                            "           PERFORM STEP IN B THRU 0100.\n"
+                            "       B SECTION.\n       STEP.\n           PERFORM STEP OF A.\n"
+                            "       0100.\n           GO TO 0100 STEP DEPENDING ON X.\n"
+                            "       C SECTION.\n       C-1.\n           PERFORM STEP.\n           PERFORM 0100 OF B.\n"),
+                    d);
+  ASSERT_EQ(d.error_count(), 1);
+  EXPECT_EQ(d.all().front().where.line, 17);
+  EXPECT_EQ(d.all().front().text, "paragraph STEP is in more than one section: name it STEP OF its section");
+  std::vector<std::string> names;
+  for (const Paragraph& para : p.paragraphs) names.push_back(para.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"", "STEP OF A", "", "STEP OF B", "0100", "", "C-1"}));
+  EXPECT_EQ(p.paragraphs[1].statements[0].procedures, std::vector<std::string>{"STEP OF A"});
+  EXPECT_EQ(p.paragraphs[1].statements[2].procedure, "STEP OF B");
+  EXPECT_EQ(p.paragraphs[1].statements[2].thru, "0100");
+  EXPECT_EQ(p.paragraphs[3].statements[0].procedure, "STEP OF A");
+  EXPECT_EQ(p.paragraphs[4].statements[0].procedures, (std::vector<std::string>{"0100", "STEP OF B"}));
+  EXPECT_EQ(p.paragraphs[6].statements[2].procedure, "0100");
+}
 
 TEST(Parser, DeepNestingIsAnErrorNotACrash) {
   std::string deep = "           COMPUTE A = " + std::string(10000, '(') + "1" + std::string(10000, ')') + ".\n";

@@ -3,6 +3,10 @@
       * Reference modification: literal and variable starts and
       * lengths, to the end, as sender and receiver of MOVE, in DISPLAY
       * and conditions, on subscripted items and numeric items.
+       ENVIRONMENT DIVISION.
+       CONFIGURATION SECTION.
+       SPECIAL-NAMES.
+           CLASS HEX-DIGIT IS "0" THRU "9" "A" THRU "F".
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01  TEXT-A      PIC X(26) VALUE "ABCDEFGHIJKLMNOPQRSTUVWXYZ".
@@ -15,6 +19,9 @@
            05  WRD    PIC X(6) OCCURS 3.
        01  I           PIC 9 VALUE 2.
        01  RJ          PIC X(6) JUSTIFIED RIGHT.
+       01  NUM         PIC 9(5).
+       01  NUMED       PIC ZZ,ZZ9.
+       01  DIGITS-X    PIC X(12) VALUE "AB1234567XYZ".
        01  REC.
            05  REC-HEAD PIC X(4) VALUE "HEAD".
            05  REC-BODY PIC X(6) VALUE "BODY12".
@@ -97,4 +104,24 @@
            MOVE TEXT-A (S:L) TO RJ.
            IF RJ = "   BCD" DISPLAY "REFMOD-28 OK"
                ELSE DISPLAY "REFMOD-28 FAIL " RJ.
+           MOVE 3 TO S.
+           MOVE 4 TO L.
+           MOVE DIGITS-X (S:L) TO NUM.
+           IF NUM = 1234 DISPLAY "REFMOD-29 OK"
+               ELSE DISPLAY "REFMOD-29 FAIL " NUM.
+           MOVE DIGITS-X (S:L + 1) TO NUMED.
+           DISPLAY "REFMOD-30 " NUMED.
+           MOVE DIGITS-X (3:2) TO NUM.
+           IF NUM = 12 DISPLAY "REFMOD-31 OK"
+               ELSE DISPLAY "REFMOD-31 FAIL " NUM.
+           IF DIGITS-X (S:L) IS NUMERIC DISPLAY "REFMOD-32 OK"
+               ELSE DISPLAY "REFMOD-32 FAIL".
+           IF DIGITS-X (S - 1:L) IS NUMERIC DISPLAY "REFMOD-33 FAIL"
+               ELSE DISPLAY "REFMOD-33 OK".
+           IF DIGITS-X (S - 1:L) IS NOT NUMERIC
+               AND DIGITS-X (1:S - 1) IS ALPHABETIC
+               DISPLAY "REFMOD-34 OK" ELSE DISPLAY "REFMOD-34 FAIL".
+           IF DIGITS-X (1:L) IS HEX-DIGIT
+               AND DIGITS-X (S:L * 2) IS NOT HEX-DIGIT
+               DISPLAY "REFMOD-35 OK" ELSE DISPLAY "REFMOD-35 FAIL".
            STOP RUN.

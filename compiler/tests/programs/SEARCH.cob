@@ -32,6 +32,10 @@
        01  LIST.
            05  LIST-ITEM PIC 99 OCCURS 1 TO 9 DEPENDING ON LIST-COUNT
                    ASCENDING KEY LIST-ITEM INDEXED BY LX.
+       01  GRID.
+           05  GRID-ROW OCCURS 3 INDEXED BY RX.
+               10  GRID-CELL PIC X OCCURS 4 ASCENDING KEY GRID-CELL
+                       INDEXED BY CX.
        01  K           PIC 99.
        01  WANT        PIC X.
        01  RESULT      PIC X(10).
@@ -104,4 +108,16 @@
            SET MX TO 13.
            SEARCH MONTH AT END DISPLAY "SEARCH-17 OK"
                WHEN MONTH (MX) = "JAN" DISPLAY "SEARCH-17 FAIL".
+           MOVE "ABCDEFGHIJKL" TO GRID.
+           SET RX TO 2.
+           SET CX TO 1.
+           SEARCH GRID-CELL AT END DISPLAY "SEARCH-18 FAIL"
+               WHEN GRID-CELL (RX, CX) = "G"
+                   IF CX = 3 DISPLAY "SEARCH-18 OK"
+                   ELSE DISPLAY "SEARCH-18 FAIL" END-IF.
+           SET RX TO 3.
+           SEARCH ALL GRID-CELL AT END DISPLAY "SEARCH-19 FAIL"
+               WHEN GRID-CELL (RX, CX) = "L"
+                   IF CX = 4 DISPLAY "SEARCH-19 OK"
+                   ELSE DISPLAY "SEARCH-19 FAIL" END-IF.
            STOP RUN.

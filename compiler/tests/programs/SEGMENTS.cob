@@ -2,7 +2,8 @@
        PROGRAM-ID. SEGMENTS.
       * Sections with segment numbers: 0-49 are the fixed part, 50-99
       * independent segments. PERFORM, GO TO, GO TO DEPENDING ON, ALTER
-      * and falling through from one segment into another, and a CALL
+      * and falling through from one segment into another (also from
+      * one independent segment into the next), and a CALL
       * from an independent segment that returns into it. N collects
       * one digit for each step, so it shows the order they ran in.
       * LINK SEGSUB
@@ -86,6 +87,10 @@
            PERFORM ONE-SECTION K TIMES.
            PERFORM FIXED-ADD-7.
            IF N = 7 DISPLAY "SEG-16 OK" ELSE DISPLAY "SEG-16 FAIL".
+           MOVE 0 TO N.
+           GO TO HOP-ONE.
+       M-BACK3.
+           IF N = 56 DISPLAY "SEG-17 OK" ELSE DISPLAY "SEG-17 FAIL".
            STOP RUN.
        UTIL SECTION 10.
        FIXED-ADD-7.
@@ -211,3 +216,10 @@
            COMPUTE N = N * 10 + 1.
            CALL "SEGSUB" USING N.
            COMPUTE N = N * 10 + 2.
+       HOP-ONE SECTION 86.
+       H-ONE.
+           COMPUTE N = N * 10 + 5.
+       HOP-TWO SECTION 87.
+       H-TWO.
+           COMPUTE N = N * 10 + 6.
+           GO TO M-BACK3.

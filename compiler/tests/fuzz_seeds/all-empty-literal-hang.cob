@@ -1,0 +1,8 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. EMPTYALL.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  A PIC X(5).
+       PROCEDURE DIVISION.
+           MOVE ALL X"0" TO A.
+           STOP RUN.

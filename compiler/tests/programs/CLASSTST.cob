@@ -1,0 +1,107 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CLASSTST.
+      * Class and sign conditions as input checks use them: NUMERIC on
+      * text read into DISPLAY, separate-sign and packed items (bad
+      * bytes put there through REDEFINES), ALPHABETIC with spaces,
+      * NUMERIC on groups, and POSITIVE / NEGATIVE / ZERO on every form.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  INPUT-TEXT          PIC X(5).
+       01  INPUT-NUM REDEFINES INPUT-TEXT PIC 9(5).
+       01  SEP-TEXT            PIC X(4).
+       01  SEP-NUM REDEFINES SEP-TEXT PIC S9(3) SIGN LEADING SEPARATE.
+       01  PACK-TEXT           PIC X(3).
+       01  PACK-NUM REDEFINES PACK-TEXT PIC S9(5) COMP-3.
+       01  UPACK-NUM REDEFINES PACK-TEXT PIC 9(5) COMP-3.
+       01  NAME-TEXT           PIC X(8).
+       01  DATE-GROUP.
+           05  DG-YEAR         PIC 9(4).
+           05  DG-MONTH        PIC 99.
+       01  D-SIGNED            PIC S9(3).
+       01  B-SIGNED            PIC S9(4) COMP.
+       01  P-SIGNED            PIC S9(3)V9 COMP-3.
+       01  T-SEP               PIC S9(3) SIGN TRAILING SEPARATE.
+       01  RESULT              PIC X(12).
+       PROCEDURE DIVISION.
+       MAIN.
+           MOVE "01234" TO INPUT-TEXT.
+           PERFORM CHECK-INPUT.
+           DISPLAY "CLS-01 " RESULT.
+           MOVE "12 34" TO INPUT-TEXT.
+           PERFORM CHECK-INPUT.
+           DISPLAY "CLS-02 " RESULT.
+           MOVE "1234A" TO INPUT-TEXT.
+           PERFORM CHECK-INPUT.
+           DISPLAY "CLS-03 " RESULT.
+           MOVE SPACES TO INPUT-TEXT.
+           PERFORM CHECK-INPUT.
+           DISPLAY "CLS-04 " RESULT.
+           MOVE "-123" TO SEP-TEXT.
+           IF SEP-NUM IS NUMERIC AND SEP-NUM IS NEGATIVE
+               DISPLAY "CLS-05 OK" ELSE DISPLAY "CLS-05 FAIL".
+           MOVE "+123" TO SEP-TEXT.
+           IF SEP-NUM IS NUMERIC AND SEP-NUM IS POSITIVE
+               DISPLAY "CLS-06 OK" ELSE DISPLAY "CLS-06 FAIL".
+           MOVE "*123" TO SEP-TEXT.
+           IF SEP-NUM IS NOT NUMERIC DISPLAY "CLS-07 OK"
+               ELSE DISPLAY "CLS-07 FAIL".
+           MOVE "-1A3" TO SEP-TEXT.
+           IF SEP-NUM IS NOT NUMERIC DISPLAY "CLS-08 OK"
+               ELSE DISPLAY "CLS-08 FAIL".
+           MOVE X"12345C" TO PACK-TEXT.
+           IF PACK-NUM IS NUMERIC AND PACK-NUM IS POSITIVE
+               DISPLAY "CLS-09 OK" ELSE DISPLAY "CLS-09 FAIL".
+           MOVE X"12345D" TO PACK-TEXT.
+           IF PACK-NUM IS NUMERIC AND PACK-NUM IS NEGATIVE
+               DISPLAY "CLS-10 OK" ELSE DISPLAY "CLS-10 FAIL".
+           MOVE X"1A345C" TO PACK-TEXT.
+           IF PACK-NUM IS NOT NUMERIC DISPLAY "CLS-11 OK"
+               ELSE DISPLAY "CLS-11 FAIL".
+           MOVE X"12345F" TO PACK-TEXT.
+           IF UPACK-NUM IS NUMERIC DISPLAY "CLS-12 OK"
+               ELSE DISPLAY "CLS-12 FAIL".
+           MOVE "MARY ANN" TO NAME-TEXT.
+           IF NAME-TEXT IS ALPHABETIC DISPLAY "CLS-13 OK"
+               ELSE DISPLAY "CLS-13 FAIL".
+           MOVE "MARY-ANN" TO NAME-TEXT.
+           IF NAME-TEXT IS NOT ALPHABETIC DISPLAY "CLS-14 OK"
+               ELSE DISPLAY "CLS-14 FAIL".
+           MOVE SPACES TO NAME-TEXT.
+           IF NAME-TEXT IS ALPHABETIC AND NAME-TEXT IS NOT NUMERIC
+               DISPLAY "CLS-15 OK" ELSE DISPLAY "CLS-15 FAIL".
+           MOVE "198707" TO DATE-GROUP.
+           IF DATE-GROUP IS NUMERIC DISPLAY "CLS-16 OK"
+               ELSE DISPLAY "CLS-16 FAIL".
+           MOVE "1987 7" TO DATE-GROUP.
+           IF DATE-GROUP IS NOT NUMERIC DISPLAY "CLS-17 OK"
+               ELSE DISPLAY "CLS-17 FAIL".
+           MOVE -5 TO D-SIGNED.
+           MOVE 0 TO B-SIGNED.
+           MOVE 0.1 TO P-SIGNED.
+           MOVE -0 TO T-SEP.
+           IF D-SIGNED NEGATIVE AND B-SIGNED ZERO AND P-SIGNED POSITIVE
+               AND T-SEP ZERO AND NOT T-SEP NEGATIVE
+               DISPLAY "CLS-18 OK" ELSE DISPLAY "CLS-18 FAIL".
+           IF D-SIGNED IS NOT POSITIVE AND B-SIGNED IS NOT NEGATIVE
+               AND B-SIGNED IS NOT POSITIVE AND P-SIGNED NOT ZERO
+               DISPLAY "CLS-19 OK" ELSE DISPLAY "CLS-19 FAIL".
+           IF D-SIGNED * -1 IS POSITIVE AND B-SIGNED - 1 IS NEGATIVE
+               DISPLAY "CLS-20 OK" ELSE DISPLAY "CLS-20 FAIL".
+           IF D-SIGNED IS NUMERIC AND P-SIGNED IS NUMERIC
+               AND T-SEP IS NUMERIC
+               DISPLAY "CLS-21 OK" ELSE DISPLAY "CLS-21 FAIL".
+           STOP RUN.
+       CHECK-INPUT.
+           IF INPUT-TEXT IS NUMERIC
+               IF INPUT-NUM > 1000
+                   MOVE "BIG NUMBER" TO RESULT
+               ELSE
+                   MOVE "SMALL NUMBER" TO RESULT
+               END-IF
+           ELSE
+               IF INPUT-TEXT = SPACES
+                   MOVE "EMPTY" TO RESULT
+               ELSE
+                   MOVE "NOT NUMERIC" TO RESULT
+               END-IF
+           END-IF.

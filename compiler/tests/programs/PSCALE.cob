@@ -1,0 +1,56 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. PSCALE.
+      * P scaling on both sides of the point in DISPLAY items of each
+      * sign form: values, arithmetic into scaled receivers with truncation,
+      * ROUNDED and SIZE ERROR, comparisons and moves between scales.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  THOUSANDS           PIC 999PPP VALUE 456000.
+       01  S-THOUSANDS         PIC S99PPP SIGN LEADING SEPARATE
+                               VALUE -12000.
+       01  MILLIONTHS          PIC VPPP999 VALUE .000789.
+       01  S-TINY              PIC SVPP99 VALUE -.0012.
+       01  WHOLE               PIC S9(9).
+       01  FRACTION            PIC SV9(9).
+       01  SHOW-I              PIC -(9)9.
+       01  SHOW-F              PIC -9.9(9).
+       PROCEDURE DIVISION.
+       MAIN.
+           MOVE THOUSANDS TO SHOW-I. DISPLAY "PSC-01 " SHOW-I.
+           MOVE S-THOUSANDS TO SHOW-I. DISPLAY "PSC-02 " SHOW-I.
+           MOVE MILLIONTHS TO SHOW-F. DISPLAY "PSC-03 " SHOW-F.
+           MOVE S-TINY TO SHOW-F. DISPLAY "PSC-04 " SHOW-F.
+           ADD 1999 TO THOUSANDS.
+           MOVE THOUSANDS TO SHOW-I. DISPLAY "PSC-05 " SHOW-I.
+           ADD 1500 TO THOUSANDS ROUNDED.
+           MOVE THOUSANDS TO SHOW-I. DISPLAY "PSC-06 " SHOW-I.
+           COMPUTE S-THOUSANDS = S-THOUSANDS * 5
+               ON SIZE ERROR DISPLAY "PSC-07 FAIL"
+               NOT ON SIZE ERROR MOVE S-THOUSANDS TO SHOW-I
+                   DISPLAY "PSC-07 " SHOW-I.
+           COMPUTE S-THOUSANDS = S-THOUSANDS * 10
+               ON SIZE ERROR MOVE S-THOUSANDS TO SHOW-I
+                   DISPLAY "PSC-08 SIZE " SHOW-I.
+           COMPUTE MILLIONTHS ROUNDED = MILLIONTHS * 2 + .0000005.
+           MOVE MILLIONTHS TO SHOW-F. DISPLAY "PSC-09 " SHOW-F.
+           COMPUTE S-TINY = S-TINY - .00999.
+           MOVE S-TINY TO SHOW-F. DISPLAY "PSC-10 " SHOW-F.
+           IF THOUSANDS >= 459000 AND THOUSANDS < 460000
+               AND S-THOUSANDS < THOUSANDS
+               DISPLAY "PSC-11 OK" ELSE DISPLAY "PSC-11 FAIL".
+           IF MILLIONTHS > S-TINY AND MILLIONTHS < .01
+               AND S-TINY = -.0011
+               DISPLAY "PSC-12 OK" ELSE DISPLAY "PSC-12 FAIL".
+           MOVE THOUSANDS TO WHOLE MILLIONTHS.
+           MOVE WHOLE TO SHOW-I. DISPLAY "PSC-13 " SHOW-I.
+           MOVE MILLIONTHS TO SHOW-F. DISPLAY "PSC-14 " SHOW-F.
+           MOVE S-TINY TO FRACTION THOUSANDS.
+           MOVE FRACTION TO SHOW-F. MOVE THOUSANDS TO SHOW-I.
+           DISPLAY "PSC-15 " SHOW-F " " SHOW-I.
+           MOVE 123456789 TO THOUSANDS.
+           MOVE THOUSANDS TO SHOW-I. DISPLAY "PSC-16 " SHOW-I.
+           MOVE .123456789 TO MILLIONTHS.
+           MOVE MILLIONTHS TO SHOW-F. DISPLAY "PSC-17 " SHOW-F.
+           DIVIDE THOUSANDS BY 1000 GIVING WHOLE.
+           MOVE WHOLE TO SHOW-I. DISPLAY "PSC-18 " SHOW-I.
+           STOP RUN.
