@@ -101,7 +101,7 @@ TEST_F(Folder, RedirectedRunKeepsTheHostsClockUnlessOneIsNamed) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%04d%02d%02d %d\n", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                   local.tm_wday == 0 ? 7 : local.tm_wday);
     return std::string(text);

@@ -259,12 +259,13 @@ TEST_P(Unmovable, CodePastTheRootSegmentSaysWhereTheSectionsCanGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, Unmovable,
-    ::testing::Values(UnmovableCase{"each section larger than an overlay's room", 140, ""},
-                      UnmovableCase{"a PERFORM range over both sections", 70, "PERFORM B0A THRU B0B.\n           "},
+    ::testing::Values(UnmovableCase{"each section larger than an overlay's room", 140, "", ""},
+                      UnmovableCase{"a PERFORM range over both sections", 70, "PERFORM B0A THRU B0B.\n           ", ""},
                       // An overlay would reset them on every entry.
                       UnmovableCase{"an ALTERed paragraph in each", 70,
                                     "ALTER GA TO PROCEED TO B1A.\n           ALTER GB TO PROCEED TO B1B.\n"
-                                    "           "},
+                                    "           ",
+                                    ""},
                       // A PERFORM of the section would stay active when it leaves.
                       UnmovableCase{"a GO TO out of each", 70, "", "M"}));
 
