@@ -192,6 +192,12 @@ void Generator::sort_statement(const Statement& s) {
     for (const FileInfo* f : giving_files) emit(".word " + word_text(kClose) + "\n .addr " + f->label);
   }
   emit(".word " + word_text(kEnd) + ", " + sf.ref);
+  if (DataItem* sort_return = layout_.find("SORT-RETURN")) {
+    Literal zero;
+    zero.numeric = true;
+    zero.text = "0";
+    move(literal_field(zero, nullptr), item_field(*sort_return, data_ref(sort_return->offset)), s.where);
+  }
 }
 
 // RELEASE record [FROM identifier]: the record (after the move) joins the sort.

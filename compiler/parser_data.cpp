@@ -37,6 +37,7 @@ void Parser::data_division(Program& p) {
       skip_to_period();
     }
   }
+  sort_return_register(p);
 }
 
 // FD name [BLOCK CONTAINS ...] [RECORD CONTAINS ...] [LABEL RECORDS ...]

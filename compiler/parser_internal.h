@@ -84,6 +84,7 @@ private:
   void text_statement(Statement& s, const std::string& verb);
   void sort_statement(Statement& s);                 // parser_sort.cpp: SORT, MERGE, RELEASE, RETURN
   Statement sort_procedure(const Location& where);
+  void sort_return_register(Program& p);
   void inspect(Statement& s);
   void inspect_phrases(struct InspectClause& c);
   Operand inspect_value();

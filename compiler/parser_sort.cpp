@@ -16,6 +16,34 @@ bool ends_list(const Token& t) {
 
 }  // namespace
 
+// A program with a sort file has the special register SORT-RETURN, a
+// WORKING-STORAGE item PIC S9(9) COMP of its own, as GnuCOBOL has it, (unless it declares one),
+// which every SORT and MERGE sets to 0 when it ends: the host's sort
+// either succeeds or stops the run.
+void Parser::sort_return_register(Program& p) {
+  const FileDescription* sd = nullptr;
+  for (const FileDescription& fd : p.fds)
+    if (fd.sort && !sd) sd = &fd;
+  if (!sd) return;
+  for (const auto& item : p.items)
+    if (item->name == "SORT-RETURN") return;
+  auto item = std::make_unique<DataItem>();
+  item->where = sd->where;
+  item->level = 1;
+  item->name = "SORT-RETURN";
+  Picture pic;
+  pic.text = "S9(9)";
+  pic.expanded = "S999999999";
+  pic.category = Picture::Category::Numeric;
+  pic.digits = 9;
+  pic.is_signed = true;
+  pic.length = 9;
+  item->picture = pic;
+  item->usage = Usage::Binary;
+  item->usage_given = true;
+  p.items.push_back(std::move(item));
+}
+
 // [IS] p [{THRU | THROUGH} q] of INPUT PROCEDURE and OUTPUT PROCEDURE: a
 // PERFORM of the range.
 Statement Parser::sort_procedure(const Location& where) {

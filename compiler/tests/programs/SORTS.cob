@@ -5,8 +5,8 @@
       * keys of mixed directions, keys of DISPLAY (unsigned, signed,
       * SIGN LEADING SEPARATE), alphanumeric, COMP and COMP-3 items,
       * WITH DUPLICATES IN ORDER, records of other lengths than the sort
-      * record's, an empty sort, procedures that are sections and a
-      * file sorted into itself.
+      * record's, an empty sort, procedures that are sections, a file
+      * sorted into itself and SORT-RETURN.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -171,6 +171,8 @@
            MOVE "SORT-11" TO CASE-NAME.
            MOVE "ACBD" TO EXPECTED.
            PERFORM CHECK-RESULT.
+      * SORT-RETURN is 0 after a SORT.
+           MOVE 7 TO SORT-RETURN.
       * A file sorted into itself.
            SORT WORK-FILE ON DESCENDING KEY WK-TAG
                 USING OUT-ONE GIVING OUT-ONE.
@@ -178,6 +180,11 @@
            MOVE "ABCABCBBBCCCBBBAAABBB/XY/QQ/EE/DD/CC/BB/AA"
                TO EXPECTED.
            PERFORM READ-OUT-ONE.
+           IF SORT-RETURN = 0
+               DISPLAY "SORT-13 OK"
+           ELSE
+               DISPLAY "SORT-13 FAIL " SORT-RETURN
+           END-IF.
            STOP RUN.
 
        READ-OUT-ONE.
