@@ -60,7 +60,7 @@ void SortInstructions::opcode27(pc::Regs& r) {
   }
   auto it = sorts_.find(record);
   if (form == kEnd) {
-    if (it != sorts_.end()) sorts_.erase(it);
+    if (it != sorts_.end()) forget(it);
     return;
   }
   if (form == kRelease) {
@@ -118,7 +118,14 @@ void SortInstructions::begin(pc::Regs& r, uint16_t record) {
     }
     s.keys.push_back(key);
   }
+  auto old = sorts_.find(record);
+  if (old != sorts_.end()) forget(old);
   sorts_[record] = std::move(s);
+}
+
+void SortInstructions::forget(std::map<uint16_t, Sort>::iterator it) {
+  bytes_ -= it->second.bytes;
+  sorts_.erase(it);
 }
 
 // The keys of the record at `record` as bytes that compare as the keys
@@ -161,7 +168,7 @@ std::string SortInstructions::comparable(const Sort& s, uint16_t record) {
 // 0xD801 R: the record at R joins the sort.
 void SortInstructions::release(Sort& s, uint16_t record) {
   const size_t size = s.key_length + s.length;
-  if (s.bytes + size > kRoom) sort_error(kNoRoom);
+  if (bytes_ + size > kRoom) sort_error(kNoRoom);
   try {
     std::string entry = comparable(s, record);
     entry.resize(size);
@@ -171,6 +178,7 @@ void SortInstructions::release(Sort& s, uint16_t record) {
     sort_error(kNoRoom);
   }
   s.bytes += size;
+  bytes_ += size;
 }
 
 }  // namespace toolchain

@@ -24,7 +24,7 @@ public:
   static constexpr unsigned kBegin = 0, kRelease = 1, kSort = 2, kReturn = 3, kEnd = 4;
   // Bits of a key's flag word.
   static constexpr unsigned kDescending = 1, kNumeric = 2;
-  // The most bytes of records (and their keys) one sort holds.
+  // The most bytes of records (and their keys) the sorts hold together.
   static constexpr size_t kRoom = size_t(256) << 20;
   // Codes of error 26, SORT ERROR nn.
   static constexpr unsigned kNoRoom = 1, kOutOfOrder = 2;
@@ -39,7 +39,7 @@ private:
     unsigned key_length = 0;      // bytes of the comparable key in front of each record
     enum class Phase { Input, Output } phase = Phase::Input;
     std::vector<std::string> records;  // the key, then the record
-    size_t bytes = 0, next = 0;
+    size_t bytes = 0, next = 0;     // bytes held; the next record to return
   };
   void opcode27(pc::Regs& r);
   uint16_t word(pc::Regs& r);
@@ -48,7 +48,9 @@ private:
   void sort_error(unsigned code);
   std::string comparable(const Sort& s, uint16_t record);
   cobolrt::Runtime& rt_;
+  void forget(std::map<uint16_t, Sort>::iterator it);
   std::map<uint16_t, Sort> sorts_;  // by the record area's address
+  size_t bytes_ = 0;                // held by all of them
 };
 
 }  // namespace toolchain
