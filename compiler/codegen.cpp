@@ -19,12 +19,17 @@ std::string word_text(unsigned value) {
 std::string Generator::label() { return "L" + std::to_string(++labels_); }
 
 void Generator::emit(const std::string& line) {
+  // Arithmetic and numeric moves, and line numbers, keep the shadows'
+  // pending stores (codegen_shadows.cpp); any other instruction may read
+  // items or leave the straight line.
+  if (line.rfind(".word 0x5", 0) != 0 && line.rfind("line ", 0) != 0) commit_stores();
   code_ += ' ';
   code_ += line;
   code_ += '\n';
 }
 
 void Generator::place(const std::string& l) {
+  forget_shadows();  // control may arrive here from anywhere
   code_ += l;
   code_ += ":\n";
 }
@@ -188,7 +193,8 @@ GeneratedProgram Generator::run() {
 // only now, and puts the data space in front of the code.
 std::string Generator::finish_assembly() {
   const int temps_base = int(image_.size());
-  const int cells_base = temps_base + temp_max_;
+  const int shadows_base = temps_base + temp_max_;
+  const int cells_base = shadows_base + shadow_bytes_;
   const int cell_count = cell_max_ + permanent_cells_;
   const int blocks_base = cells_base + 2 * (cell_count + 1);  // the file blocks follow the cells
   const int items_size = blocks_base + file_blocks_size();
@@ -218,6 +224,7 @@ std::string Generator::finish_assembly() {
       size_t end = text.find('\x01', k + 1);
       int n = std::atoi(text.substr(k + 2, end - k - 2).c_str());
       if (what == 'T') code += data_ref(temps_base + n);
+      else if (what == 'S') code += data_ref(shadows_base + n);
       else if (what == 'P') code += std::to_string(cell_max_ + n);
       else if (what == 'R') code += data_ref(cells_base + 2 * (cell_max_ + n));
       else if (what == 'B') code += data_ref(blocks_base + n);
@@ -244,7 +251,7 @@ std::string Generator::finish_assembly() {
     for (size_t m = k; m < std::min(image_.size(), k + 32); ++m) a << (m > k ? "," : "") << unsigned(image_[m]);
     a << '\n';
   }
-  a << " .space " << (temp_max_ + 2 * (cell_count + 1)) << "\n";
+  a << " .space " << (temp_max_ + shadow_bytes_ + 2 * (cell_count + 1)) << "\n";
   a << file_blocks();
   a << ".code\n .program pcb, params\n" << code;
   // Parameter header: flags, count + 1, one descriptor per USING item.

@@ -2,6 +2,7 @@
 // program frame and the object file), codegen_data.cpp (fields, constants,
 // temporaries, subscripts, initial values), codegen_statements.cpp,
 // codegen_arithmetic.cpp (moves and the arithmetic engine's operations),
+// codegen_shadows.cpp (values kept between arithmetic statements),
 // codegen_conditions.cpp and codegen_depending.cpp (groups holding OCCURS
 // DEPENDING ON).
 //
@@ -12,7 +13,8 @@
 //   scratch  base slot 15 (the run-time's line, position and switch words)
 //   labels   the label table of ALTERed paragraphs
 //   items    WORKING-STORAGE and FILE records, then constants, then the
-//            temporaries of statements, then the integer table
+//            temporaries of statements, then the shadows of items
+//            (codegen_shadows.cpp), then the integer table
 // Base slots 1-14 are 4 KB windows over the items area, one after the
 // other, so a data reference is slot (offset / 4096 + 1) and offset % 4096,
 // and a subscript that carries past 4095 lands in the next window. LINKAGE
@@ -145,6 +147,27 @@ public:
   void numeric_store(const Field& src, const Field& dst);
   void binary_conversion(unsigned a, unsigned b, bool to_cell, const std::string& x, const std::string& y);
   std::string offset_ref(const std::string& ref, int by) const;
+
+  // ---- values kept between arithmetic statements (codegen_shadows.cpp) ----
+  struct Shadow {
+    Field field;              // the arithmetic-form copy
+    int offset = 0, length = 0;  // the item's bytes in the items area
+    bool valid = false;       // it holds the item's value here
+    // The text of the last store from the shadow into the item while
+    // nothing has read the item's bytes or left the straight line since:
+    // the next store into the item through the shadow makes it dead.
+    size_t store_from = SIZE_MAX, store_to = 0;
+    bool listed = false;      // in live_shadows_
+  };
+  int item_offset(const Field& f) const;
+  Shadow* shadow_of(const Field& f);          // nullptr: f has none
+  const Field* shadow_value(const Field& f);
+  void holds_value(Shadow& s);
+  void forget_shadows();
+  void forget_overlapping(const Field& written);
+  void note_read(const Field& f);
+  void commit_stores();
+  void store_from_shadow(Shadow& s, const Field& item);
 
   // ---- groups holding OCCURS DEPENDING ON (codegen_depending.cpp) ----
   bool variable_length(const Field& f) const;  // such a group, its length not worked out yet
@@ -323,6 +346,11 @@ public:
   std::map<std::string, int> printer_slot_;   // printer file name -> its base slot
   std::map<std::string, FileInfo> files_;
   bool statement_ok_ = true;
+  std::map<std::string, Shadow> shadows_;  // by the item's offset, length and form
+  std::vector<Shadow*> live_shadows_;      // those holding a value or a pending store
+  int shadow_bytes_ = 0;
+  bool shadows_on_ = false;          // inside an arithmetic statement
+  bool shadow_receivers_ = false;    // and its one receiver may be stored through its shadow
   bool pending_clear_ = true;        // the next arithmetic instruction clears the condition register
   // The arithmetic operation emitted last, which a store may turn into one
   // that writes the receiver's form directly.

@@ -83,6 +83,7 @@ int Generator::space_of(const std::string& label) const {
 
 void Generator::switch_space(int space) {
   if (space == space_) return;
+  forget_shadows();  // their pending stores lie in the other text
   (space_ == 0 ? root_code_ : overlay_code_[space_]) = std::move(code_);
   std::string& next = space == 0 ? root_code_ : overlay_code_[space];
   code_ = std::move(next);
