@@ -135,18 +135,25 @@ void Generator::sort_statement(const Statement& s) {
     table += big_endian(flags) + big_endian(numeric) + big_endian(unsigned(item->offset - sf.offset)) +
              big_endian(unsigned(f.length));
   }
-  // The USING and GIVING files: sequential files on disk.
+  // The USING files: files on disk read in key or record order (READ
+  // NEXT), so relative and indexed ones too unless in random access; the
+  // GIVING files: sequential files on disk.
   std::vector<const FileInfo*> using_files, giving_files;
   for (auto* list : {&t.using_files, &t.giving_files})
     for (const Statement::FileName& n : *list) {
       const FileInfo* f = file_info(n.name, n.where);
       if (!f) return;
-      if (f->printer || (f->organisation != 0x00 && f->organisation != 0x30)) {
-        d_.not_supported(n.where, s.verb + " " + (list == &t.using_files ? "USING" : "GIVING") + " " + n.name +
-                                      ", a file that is not a sequential file on disk,");
+      const bool giving = list == &t.giving_files;
+      const bool sequential = f->organisation == 0x00 || f->organisation == 0x30;
+      if (giving && (f->printer || !sequential)) {
+        d_.not_supported(n.where, s.verb + " GIVING " + n.name + ", a file that is not a sequential file on disk,");
         return;
       }
-      (list == &t.using_files ? using_files : giving_files).push_back(f);
+      if (!giving && (f->printer || (!sequential && f->access == 1))) {
+        d_.not_supported(n.where, s.verb + " USING " + n.name + ", a printer file or a file in random access,");
+        return;
+      }
+      (giving ? giving_files : using_files).push_back(f);
     }
   Field record;
   record.ref = sf.ref;

@@ -144,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"GIVING a printer file",
                     "           SORT SORT-FILE ON ASCENDING KEY S-NAME\n               USING IN-FILE GIVING PRT.\n",
                     "33: SORT GIVING PRT, a file that is not a sequential file on disk, not supported"},
+        MistakeCase{"USING a printer file",
+                    "           SORT SORT-FILE ON ASCENDING KEY S-NAME\n               USING PRT GIVING OUT-FILE.\n",
+                    "33: SORT USING PRT, a printer file or a file in random access, not supported"},
         MistakeCase{"COLLATING SEQUENCE",
                     "           SORT SORT-FILE ON ASCENDING KEY S-NAME\n"
                     "               COLLATING SEQUENCE IS MINE\n" + kFiles,

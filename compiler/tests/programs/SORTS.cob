@@ -6,7 +6,8 @@
       * SIGN LEADING SEPARATE), alphanumeric, COMP and COMP-3 items,
       * WITH DUPLICATES IN ORDER, records of other lengths than the sort
       * record's, an empty sort, procedures that are sections, a file
-      * sorted into itself and SORT-RETURN.
+      * sorted into itself, SORT-RETURN, and indexed and relative files
+      * as USING files.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -19,6 +20,13 @@
            SELECT OUT-TWO ASSIGN TO "SORTSO2.DAT"
                ORGANIZATION IS SEQUENTIAL
                FILE STATUS IS OUT-TWO-STATUS.
+           SELECT IDX-FILE ASSIGN TO "SORTSX.DAT"
+               ORGANIZATION IS INDEXED ACCESS MODE IS DYNAMIC
+               RECORD KEY IS IDX-KEY
+               FILE STATUS IS IDX-STATUS.
+           SELECT REL-FILE ASSIGN TO "SORTSR.DAT"
+               ORGANIZATION IS RELATIVE
+               FILE STATUS IS REL-STATUS.
            SELECT WORK-FILE ASSIGN TO "SORTSWK".
            SELECT NUM-FILE ASSIGN TO "SORTSWN".
        DATA DIVISION.
@@ -33,6 +41,12 @@
        01  OUT-TWO-REC.
            05  OUT-TWO-DATA    PIC X(8).
            05  OUT-TWO-TAIL    PIC X(4).
+       FD  IDX-FILE.
+       01  IDX-REC.
+           05  IDX-KEY         PIC X(3).
+           05  IDX-REST        PIC X(5).
+       FD  REL-FILE.
+       01  REL-REC             PIC X(8).
        SD  WORK-FILE.
        01  WORK-REC.
            05  WK-NAME         PIC X(3).
@@ -50,6 +64,8 @@
            05  NR-FILL         PIC X.
        WORKING-STORAGE SECTION.
        01  OUT-TWO-STATUS      PIC XX.
+       01  IDX-STATUS          PIC XX.
+       01  REL-STATUS          PIC XX.
        01  RESULT              PIC X(60).
        01  RESULT-AT           PIC 99.
        01  ENDED               PIC X.
@@ -185,6 +201,21 @@
            ELSE
                DISPLAY "SORT-13 FAIL " SORT-RETURN
            END-IF.
+      * USING an indexed file (in key order) and a relative file.
+           OPEN OUTPUT IDX-FILE.
+           MOVE "AAA009Q1" TO IDX-REC. WRITE IDX-REC.
+           MOVE "CCC007Q3" TO IDX-REC. WRITE IDX-REC.
+           MOVE "BBB004Q2" TO IDX-REC. WRITE IDX-REC.
+           CLOSE IDX-FILE.
+           OPEN OUTPUT REL-FILE.
+           MOVE "ZZZ001R1" TO REL-REC. WRITE REL-REC.
+           MOVE "YYY000R2" TO REL-REC. WRITE REL-REC.
+           CLOSE REL-FILE.
+           SORT WORK-FILE ON ASCENDING KEY WK-NUM
+                USING REL-FILE IDX-FILE GIVING OUT-ONE.
+           MOVE "SORT-14" TO CASE-NAME.
+           MOVE "YYYZZZBBBCCCAAA/R2/R1/Q2/Q3/Q1" TO EXPECTED.
+           PERFORM READ-OUT-ONE.
            STOP RUN.
 
        READ-OUT-ONE.
