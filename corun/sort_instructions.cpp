@@ -168,7 +168,7 @@ std::string SortInstructions::comparable(const Sort& s, uint16_t record) {
 // 0xD801 R: the record at R joins the sort.
 void SortInstructions::release(Sort& s, uint16_t record) {
   const size_t size = s.key_length + s.length;
-  if (bytes_ + size > kRoom) sort_error(kNoRoom);
+  if (bytes_ + size > room_) sort_error(kNoRoom);
   try {
     std::string entry = comparable(s, record);
     entry.resize(size);

@@ -16,7 +16,9 @@ namespace toolchain {
 
 class SortInstructions {
 public:
-  explicit SortInstructions(cobolrt::Runtime& rt) : rt_(rt) {}
+  // `room`: the most bytes of records (and their keys) the sorts hold
+  // together.
+  explicit SortInstructions(cobolrt::Runtime& rt, size_t room = kRoom) : rt_(rt), room_(room) {}
   // Fills hook 10.
   void install();
 
@@ -24,7 +26,7 @@ public:
   static constexpr unsigned kBegin = 0, kRelease = 1, kSort = 2, kReturn = 3, kEnd = 4;
   // Bits of a key's flag word.
   static constexpr unsigned kDescending = 1, kNumeric = 2;
-  // The most bytes of records (and their keys) the sorts hold together.
+  // The room the host gives its sorts: 256 MiB.
   static constexpr size_t kRoom = size_t(256) << 20;
   // Codes of error 26, SORT ERROR nn.
   static constexpr unsigned kNoRoom = 1, kOutOfOrder = 2;
@@ -50,6 +52,7 @@ private:
   cobolrt::Runtime& rt_;
   void forget(std::map<uint16_t, Sort>::iterator it);
   std::map<uint16_t, Sort> sorts_;  // by the record area's address
+  size_t room_;
   size_t bytes_ = 0;                // held by all of them
 };
 

@@ -5,6 +5,7 @@
 // refuse.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "program_fixture.h"
@@ -135,6 +136,43 @@ TEST_F(ProgramTest, SortBegunAgainStartsEmpty) {
   cobolrt_test::Outcome r = run(program(body));
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(int(host->runtime().condition()), 3);
+}
+
+// The sorts' room, made small: records of 4 bytes and an alphanumeric key
+// of 4 take 8 bytes each, so 40 bytes hold five of them; an END gives the
+// room back.
+class SortRoom : public ProgramTest {
+protected:
+  SortRoom() {
+    before_run = [this] {
+      small = std::make_unique<SortInstructions>(host->runtime(), 40);
+      small->install();
+    };
+  }
+  static std::string releases(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += words_line({op(S::kRelease), at(kRecord)});
+    return s;
+  }
+  std::unique_ptr<SortInstructions> small;
+};
+
+TEST_F(SortRoom, AReleasePastItIsSortError01) {
+  const std::string begin = words_line({op(S::kBegin), at(kRecord), 4, at(kKeys)});
+  const std::string body = items(key_table({{0, 0, 0, 4}}), kKeys) + begin + releases(5) + " line 9\n" +
+                           releases(1) + " stop\n";
+  cobolrt_test::Outcome r = run(program(body));
+  EXPECT_EQ(r.status, 26);
+  EXPECT_EQ(r.output, ProgramTest::report("SORT ERROR 01   ", "TESTPG", 9));
+}
+
+TEST_F(SortRoom, EndGivesItBack) {
+  const std::string begin = words_line({op(S::kBegin), at(kRecord), 4, at(kKeys)});
+  const std::string end = words_line({op(S::kEnd), at(kRecord)});
+  const std::string body = items(key_table({{0, 0, 0, 4}}), kKeys) + begin + releases(5) + end + begin +
+                           releases(5) + begin + releases(5) + " stop\n";
+  cobolrt_test::Outcome r = run(program(body));
+  EXPECT_EQ(r.status, 0) << r.output;
 }
 
 // What the instructions refuse: the run stops with the error.
