@@ -164,8 +164,16 @@ void Generator::sort_statement(const Statement& s) {
     perform(s.body[procedure++]);
   } else {
     for (const FileInfo* f : using_files) {
-      const std::string loop = label(), done = label();
+      const std::string loop = label(), done = label(), skipped = label();
       emit(".word " + word_text(kOpenInput | unsigned(f->slot)) + "\n .addr " + f->label);
+      if (!f->status_ref.empty()) {
+        // An OPEN that failed leaves the file out (its FILE STATUS tells why).
+        Field status, ok;
+        status.ref = f->status_ref;
+        status.length = ok.length = 2;
+        ok.ref = constant("00");
+        compare_branch(status, ok, Relation::NotEqual, true, skipped, s.where);
+      }
       place(loop);
       emit(".word " + word_text(kReadNextAtEnd) + "\n .addr " + f->label + "\n .addr " + done);
       Field area;
@@ -176,6 +184,7 @@ void Generator::sort_statement(const Statement& s) {
       emit("goto " + loop);
       place(done);
       emit(".word " + word_text(kClose) + "\n .addr " + f->label);
+      place(skipped);
     }
   }
   emit(".word " + word_text(kSort) + ", " + sf.ref);

@@ -94,6 +94,35 @@ TEST_F(SortRun, ReleaseOutsideTheSortStopsTheRun) {
   EXPECT_EQ(without_cr(r.output), "** RUN-TIME ERR:\nILLEGAL RELEASE \nFILEPR\n00039\n");
 }
 
+// A USING file that cannot be opened, with a FILE STATUS item: its
+// records are left out (GnuCOBOL takes it as empty too) and the item shows
+// why; the other USING file's records are sorted.
+TEST_F(SortRun, AUsingFileThatCannotBeOpenedIsLeftOut) {
+  write(dir / "MISS.cob",
+        file_program("           SELECT NO-FILE ASSIGN TO \"NOSUCH.TXT\"\n"
+                     "               ORGANIZATION LINE SEQUENTIAL FILE STATUS IS ST.\n" + kSelects,
+                     "       FD  NO-FILE.\n       01  NO-REC PIC X(4).\n" + kFds, kWorking +
+                     "       01  ST PIC XX.\n",
+                     "           OPEN OUTPUT IN-FILE.\n"
+                     "           MOVE \"BBB\" TO IN-REC. WRITE IN-REC.\n"
+                     "           MOVE \"AAA\" TO IN-REC. WRITE IN-REC.\n"
+                     "           CLOSE IN-FILE.\n"
+                     "           SORT SORT-FILE ON ASCENDING KEY S-NAME\n"
+                     "               USING NO-FILE IN-FILE GIVING OUT-FILE.\n"
+                     "           OPEN INPUT OUT-FILE.\n"
+                     "           READ OUT-FILE. DISPLAY OUT-REC (1:3).\n"
+                     "           READ OUT-FILE. DISPLAY OUT-REC (1:3).\n"
+                     "           READ OUT-FILE AT END DISPLAY \"END \" ST.\n"
+                     "           STOP RUN.\n"));
+  Result c = sh(dir, tool("cobolc") + " MISS.cob");
+  ASSERT_EQ(c.status, 0) << c.output;
+  Result l = sh(dir, tool("coblink") + " -o MISS.exe MISS.obj");
+  ASSERT_EQ(l.status, 0) << l.output;
+  Result r = sh(dir, "./MISS.exe </dev/null");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(without_cr(r.output), "AAA\nBBB\nEND 35\n");
+}
+
 struct MistakeCase {
   const char* what;
   std::string procedure;
