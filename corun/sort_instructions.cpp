@@ -93,9 +93,10 @@ void SortInstructions::opcode27(pc::Regs& r) {
 
 // 0xD800 R, length, K: a new sort of records of `length` bytes at R, on
 // the keys of the table K (a count word, then four words a key: flags,
-// numeric descriptor, offset, length). Records of an earlier sort of R
-// that never ended are dropped.
+// numeric descriptor, offset, length). A sort of R still under way (a
+// SORT of the file in its own INPUT or OUTPUT PROCEDURE) is SORT ERROR 03.
 void SortInstructions::begin(pc::Regs& r, uint16_t record) {
+  if (sorts_.count(record)) sort_error(kUnderWay);
   Sort s;
   s.length = word(r);
   const uint16_t table = rt_.resolve(word(r));
@@ -118,8 +119,6 @@ void SortInstructions::begin(pc::Regs& r, uint16_t record) {
     }
     s.keys.push_back(key);
   }
-  auto old = sorts_.find(record);
-  if (old != sorts_.end()) forget(old);
   sorts_[record] = std::move(s);
 }
 

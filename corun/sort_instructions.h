@@ -29,7 +29,7 @@ public:
   // The room the host gives its sorts: 256 MiB.
   static constexpr size_t kRoom = size_t(256) << 20;
   // Codes of error 26, SORT ERROR nn.
-  static constexpr unsigned kNoRoom = 1, kOutOfOrder = 2;
+  static constexpr unsigned kNoRoom = 1, kOutOfOrder = 2, kUnderWay = 3;
 
 private:
   struct Key {

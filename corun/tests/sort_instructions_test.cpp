@@ -126,12 +126,13 @@ TEST_F(ProgramTest, SortOfNoRecordsIsAtEndAtOnce) {
   EXPECT_EQ(int(host->runtime().condition()), 3);
 }
 
-// A sort that is begun again drops what it held; END forgets it, so a
-// RELEASE after it is refused.
-TEST_F(ProgramTest, SortBegunAgainStartsEmpty) {
+// END forgets a sort, so a RELEASE after it is refused and the sort can
+// begin again.
+TEST_F(ProgramTest, SortEndedBeginsAgainEmpty) {
   const std::string keys = items(key_table({{0, 0, 0, 1}}), kKeys);
   const std::string begin = words_line({op(S::kBegin), at(kRecord), 1, at(kKeys)});
-  const std::string body = keys + items("X", kRecord) + begin + words_line({op(S::kRelease), at(kRecord)}) + begin +
+  const std::string body = keys + items("X", kRecord) + begin + words_line({op(S::kRelease), at(kRecord)}) +
+                           words_line({op(S::kEnd), at(kRecord)}) + begin +
                            words_line({op(S::kSort), at(kRecord), op(S::kReturn), at(kRecord)}) + " stop\n";
   cobolrt_test::Outcome r = run(program(body));
   ASSERT_EQ(r.status, 0) << r.output;
@@ -139,8 +140,8 @@ TEST_F(ProgramTest, SortBegunAgainStartsEmpty) {
 }
 
 // The sorts' room, made small: records of 4 bytes and an alphanumeric key
-// of 4 take 8 bytes each, so 40 bytes hold five of them; an END gives the
-// room back.
+// of 4 take 8 bytes each, so 40 bytes hold five of them; an END gives
+// their room back.
 class SortRoom : public ProgramTest {
 protected:
   SortRoom() {
@@ -170,7 +171,7 @@ TEST_F(SortRoom, EndGivesItBack) {
   const std::string begin = words_line({op(S::kBegin), at(kRecord), 4, at(kKeys)});
   const std::string end = words_line({op(S::kEnd), at(kRecord)});
   const std::string body = items(key_table({{0, 0, 0, 4}}), kKeys) + begin + releases(5) + end + begin +
-                           releases(5) + begin + releases(5) + " stop\n";
+                           releases(5) + end + begin + releases(5) + " stop\n";
   cobolrt_test::Outcome r = run(program(body));
   EXPECT_EQ(r.status, 0) << r.output;
 }
@@ -222,6 +223,10 @@ INSTANTIATE_TEST_SUITE_P(Encodings, SortErrors, ::testing::Values(
             "ILLEGAL RELEASE "},
     BadCase{"RETURN before the sort", {{0, 0, 0, 1}}, after_begin({op(S::kReturn), at(kRecord)}), 24,
             "ILLEGAL RETURN  "},
+    BadCase{"a begin while the sort is under way", {{0, 0, 0, 1}}, after_begin(begin4), 26, "SORT ERROR 03   "},
+    BadCase{"a begin while the sort returns", {{0, 0, 0, 1}}, after_begin({op(S::kSort), at(kRecord), op(S::kBegin),
+                                                                          at(kRecord), 4, at(kKeys)}),
+            26, "SORT ERROR 03   "},
     BadCase{"SORT with no sort begun", {{0, 0, 0, 1}}, {op(S::kSort), at(kRecord)}, 26, "SORT ERROR 02   "},
     BadCase{"SORT twice", {{0, 0, 0, 1}}, after_begin({op(S::kSort), at(kRecord), op(S::kSort), at(kRecord)}), 26,
             "SORT ERROR 02   "},
