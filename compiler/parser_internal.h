@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ast.h"
+#include "ast_screen.h"
 #include "lexer.h"
 
 namespace cobolc {
@@ -67,6 +68,14 @@ private:
   void perform(Statement& s);
   void evaluate(Statement& s);
   void display(Statement& s);
+  // ---- DISPLAY and ACCEPT at screen positions (parser_screen.cpp) ----
+  bool at_screen_phrase() const;
+  bool at_accept_screen_phrase() const;
+  ScreenCoordinate screen_coordinate();
+  ScreenPosition screen_position();
+  void screen_at_phrase(ScreenPosition& p);
+  void screen_display(Statement& s);
+  void screen_accept(Statement& s);
   // ---- CALL, CANCEL, INITIALIZE REPLACING, CORRESPONDING (parser_calls.cpp) ----
   void call(Statement& s);
   void cancel(Statement& s);
