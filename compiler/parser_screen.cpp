@@ -62,7 +62,7 @@ ScreenCoordinate Parser::screen_coordinate() {
     } else if (at(TokenKind::Number) && peek().text[0] == '+') {
       c.literal = number(next());
     } else if (at(TokenKind::Minus) || (at(TokenKind::Number) && peek().text[0] == '-')) {
-      fail("a line or column is an item, a number or an item + a number");
+      fail_at(peek().where, "a line or column is an item, a number or an item + a number");
     }
   } else {
     fail("a line or column expected");
@@ -90,7 +90,7 @@ void Parser::screen_at_phrase(ScreenPosition& p) {
   if (accept("AT") && !at("LINE") && !column_word(peek())) {
     // AT nnmm: the line in the first two digits, the column in the last two.
     if (!at(TokenKind::Number)) {
-      if (at(TokenKind::Word)) fail("AT with an item holding the line and the column not supported");
+      if (at(TokenKind::Word)) fail_at(peek().where, "AT with an item holding the line and the column not supported");
       fail("LINE, COLUMN or a number nnmm expected after AT");
     }
     const Token& t = next();
@@ -172,7 +172,7 @@ void Parser::screen_display(Statement& s) {
       }
     } else if (at("AT") || at("LINE") || (column_word(peek()) && (at(TokenKind::Number, 1) || at("NUMBER", 1)))) {
       ScreenOperand& o = last_operand();
-      if (o.position) fail("a second position for one operand");
+      if (o.position) fail_at(peek().where, "a second position for one operand");
       ScreenPosition p;
       screen_at_phrase(p);
       o.position = std::move(p);
@@ -234,7 +234,7 @@ void Parser::screen_accept(Statement& s) {
     s.targets.push_back({reference(), false});
   }
   if (at("AT") || at("LINE") || (column_word(peek()) && (at(TokenKind::Number, 1) || at("NUMBER", 1)))) {
-    if (screen->position) fail("a second position for the ACCEPT");
+    if (screen->position) fail_at(peek().where, "a second position for the ACCEPT");
     ScreenPosition p;
     screen_at_phrase(p);
     screen->position = std::move(p);
@@ -266,7 +266,7 @@ void Parser::screen_accept(Statement& s) {
       break;
     }
   }
-  if (at("ON") || at("EXCEPTION") || at("ESCAPE")) fail("ACCEPT ... ON EXCEPTION not supported");
+  if (at("ON") || at("EXCEPTION") || at("ESCAPE")) fail_at(peek().where, "ACCEPT ... ON EXCEPTION not supported");
   s.screen = std::move(screen);
 }
 
