@@ -17,6 +17,9 @@ struct ScreenCoordinate {
 struct ScreenPosition {
   Location where;
   ScreenCoordinate line, column;
+  // AT item: the line in the first half of its 4 or 6 digits, the column
+  // in the second.
+  std::optional<Reference> combined;
 };
 
 // One operand of a DISPLAY: written at its position (none: where the

@@ -25,6 +25,17 @@ constexpr unsigned kScreenMode = 0x1000, kRequired = 0x8000, kPromptFlag = 0x200
                    kSecure = 0x0002, kFull = 0x0004, kAutoSkip = 0x0008, kUpdate = 0x0010, kBlankRest = 0x0020,
                    kSpaceFill = 0x0040, kBeep = 0x0080;
 
+// The line or column word of base slot 15, as a binary item.
+Field position_word(int offset) {
+  Field word;
+  word.ref = word_text(unsigned(15 << 12 | offset));
+  word.length = 2;
+  word.storage = Storage::Binary;
+  word.numeric = true;
+  word.digits = 4;
+  return word;
+}
+
 }  // namespace
 
 // A line or column: a literal goes into the position word; an item's value
@@ -44,13 +55,7 @@ bool Generator::screen_coordinate(const ScreenCoordinate& c, unsigned given, uns
     d_.error(c.where, c.item->name + " is not an integer item: a line or column must be one");
     return false;
   }
-  Field word;
-  word.ref = word_text(unsigned(15 << 12 | offset));
-  word.length = 2;
-  word.storage = Storage::Binary;
-  word.numeric = true;
-  word.digits = 4;
-  numeric_store(f, word);
+  numeric_store(f, position_word(offset));
   flags |= variable;
   if (c.literal) flags |= given;
   return true;
@@ -61,6 +66,29 @@ bool Generator::screen_coordinate(const ScreenCoordinate& c, unsigned given, uns
 bool Generator::screen_position(const ScreenPosition& p, unsigned& flags, std::string& word) {
   unsigned line = 0, column = 0;
   flags = 0;
+  if (p.combined) {
+    // AT item: its digits through a temporary, whose halves are the line
+    // and the column.
+    Field f;
+    if (!field(*p.combined, f)) return false;
+    const int digits = f.storage == Storage::Binary ? std::max(4, f.digits) : f.digits;
+    if (!f.numeric || f.edited || f.scale != 0 || (f.item && f.item->is_group()) || (digits != 4 && digits != 6)) {
+      d_.error(p.combined->where, "AT needs an integer item of four or six digits (the line and the column), not " +
+                                      p.combined->name);
+      return false;
+    }
+    Field all = temporary(digits, 0, false);
+    numeric_store(f, all);
+    Field half = all;
+    half.digits = half.length = digits / 2;
+    for (int offset : {kLineWord, kColumnWord}) {
+      if (offset == kColumnWord) half.ref = offset_ref(all.ref, digits / 2);
+      numeric_store(half, position_word(offset));
+    }
+    flags = kLineVariable | kColumnVariable;
+    word = "0";
+    return true;
+  }
   if (!screen_coordinate(p.line, kLineGiven, kLineVariable, kLineWord, flags, line)) return false;
   if (!screen_coordinate(p.column, kColumnGiven, kColumnVariable, kColumnWord, flags, column)) return false;
   word = word_text(line << 8 | column);

@@ -84,22 +84,26 @@ ScreenPosition Parser::screen_position() {
   return p;
 }
 
-// at-phrase := AT nnmm | [AT] {LINE [NUMBER] line | {COLUMN | COL | POSITION} [NUMBER] column}...
+// at-phrase := AT {llcc | lllccc | identifier} | [AT] {LINE [NUMBER] line | {COLUMN | COL | POSITION} [NUMBER] column}...
 void Parser::screen_at_phrase(ScreenPosition& p) {
   p.where = peek().where;
   if (accept("AT") && !at("LINE") && !column_word(peek())) {
-    // AT nnmm: the line in the first two digits, the column in the last two.
-    if (!at(TokenKind::Number)) {
-      if (at(TokenKind::Word)) fail_at(peek().where, "AT with an item holding the line and the column not supported");
-      fail("LINE, COLUMN or a number nnmm expected after AT");
+    // AT llcc or lllccc: the line in the first half of the digits, the
+    // column in the second; a literal or an integer item.
+    if (at(TokenKind::Word)) {
+      p.combined = reference();
+      return;
     }
+    if (!at(TokenKind::Number)) fail("LINE, COLUMN, a number llcc or an item expected after AT");
     const Token& t = next();
-    if (t.text.size() != 4 || t.text.find_first_not_of("0123456789") != std::string::npos)
-      fail_at(t.where, "AT needs four digits, the line and the column (0510), not " + t.text);
+    const size_t half = t.text.size() / 2;
+    if ((t.text.size() != 4 && t.text.size() != 6) || t.text.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(t.text.substr(0, half)) > 255 || std::stoi(t.text.substr(half)) > 255)
+      fail_at(t.where, "AT needs the line and the column as four or six digits (0510, 005010), not " + t.text);
     p.line.where = p.column.where = t.where;
     p.line.given = p.column.given = true;
-    p.line.literal = std::stoi(t.text.substr(0, 2));
-    p.column.literal = std::stoi(t.text.substr(2, 2));
+    p.line.literal = std::stoi(t.text.substr(0, half));
+    p.column.literal = std::stoi(t.text.substr(half));
     return;
   }
   bool any = false;

@@ -64,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"DISPLAY \"AB\" AT 0510 \"CD\" AT COL 3 LINE BIN.",
                   " .word 0x6800, 0x5002, 0x101C, 0x050A\n .word 0x8800, 0x101A, 0xF004\n"
                   " .word 0x6800, 0x3002, 0x101E, 0x0003\n"},
+        ShapeCase{"DISPLAY \"AB\" AT 010203.", " .word 0x6800, 0x5002, 0x101C, 0x0ACB\n"},
+        // AT an item: its four digits, the first two the line, the last two the column.
+        ShapeCase{"DISPLAY \"AB\" AT BIN.",
+                  " .word 0x88A0, 0x101A, 0x1022\n .word 0x5825, 0x00C4, 0x1022, 0x101E\n"
+                  " .word 0x5862, 0x00C4, 0x101E, 0x1028\n .word 0x8A64, 0x1028, 0xF004\n"
+                  " .word 0x5862, 0x00C4, 0x1020, 0x102C\n .word 0x8A64, 0x102C, 0xF006\n"
+                  " .word 0x6800, 0x2802, 0x101C, 0\n"},
         ShapeCase{"DISPLAY \"AB\" AT LINE 1 COL 1 WITH BLANK SCREEN.",
                   " .word 0x6808, 0x5000, 0, 0x0101\n .word 0x6800, 0x5002, 0x101C, 0x0101\n"},
         ShapeCase{"DISPLAY \"AB\" AT LINE 2 COL 1 WITH ERASE EOS.", " .word 0x6808, 0x5002, 0x101C, 0x0201\n"}));
@@ -132,8 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"DISPLAY \"A\" AT 0101 WITH REVERSE-VIDEO.", "DISPLAY ... WITH REVERSE-VIDEO not supported"},
         RefusedCase{"DISPLAY \"A\" AT 0101 WITH BLANK LINE.", "DISPLAY ... WITH BLANK LINE not supported"},
         RefusedCase{"DISPLAY (1, 1) ERASE EOL \"A\".", "ERASE EOL not supported"},
-        RefusedCase{"DISPLAY \"A\" AT NAM.", "AT with an item holding the line and the column not supported"},
-        RefusedCase{"DISPLAY \"A\" AT 101.", "AT needs four digits, the line and the column (0510), not 101"},
+        RefusedCase{"DISPLAY \"A\" AT NAM.", "AT needs an integer item of four or six digits (the line and the column), not NAM"},
+        RefusedCase{"DISPLAY \"A\" AT CNT.", "AT needs an integer item of four or six digits (the line and the column), not CNT"},
+        RefusedCase{"DISPLAY \"A\" AT 101.",
+                    "AT needs the line and the column as four or six digits (0510, 005010), not 101"},
         RefusedCase{"DISPLAY (300, 1) \"A\".", "a line or column of 0 to 255 expected, not 300"},
         RefusedCase{"DISPLAY (LIN - 1, 1) \"A\".", "a line or column is an item, a number or an item + a number"},
         RefusedCase{"DISPLAY (NAM, 1) \"A\".", "NAM is not an integer item: a line or column must be one"},
@@ -149,7 +158,7 @@ TEST_F(ScreenTerminal, PositionsFieldsAndKeys) {
   write(dir / "FORM.cob",
         program("       01  LIN PIC 99 VALUE 5.\n       01  NAM PIC X(6) VALUE \"ABC\".\n"
                 "       01  COD PIC X(4).\n       01  AMT PIC S9(3)V99 COMP-3 VALUE -12.5.\n"
-                "       01  K PIC 99.\n",
+                "       01  K PIC 99.\n       01  POS PIC 9(4) VALUE 1401.\n",
                 "       MAIN.\n"
                 "           DISPLAY \"OLD TEXT\".\n"
                 "           DISPLAY \"MORE OLD TEXT\".\n"
@@ -163,7 +172,7 @@ TEST_F(ScreenTerminal, PositionsFieldsAndKeys) {
                 "           ACCEPT K FROM ESCAPE KEY.\n"
                 "           DISPLAY (12, 1) \"NAME=\" NAM \" COD=\" COD \" AMT=\" AMT\n"
                 "                   \" KEY=\" K.\n"
-                "           ACCEPT COD AT 1401.\n"
+                "           ACCEPT COD AT POS.\n"
                 "           ACCEPT K FROM ESCAPE KEY.\n"
                 "           DISPLAY (15, 1) \"LAST KEY=\" K.\n"
                 "           ACCEPT COD AT 1601.\n"
@@ -201,7 +210,8 @@ TEST_F(ScreenTerminal, PositionsFieldsAndKeys) {
   tmux.send("F3");
   EXPECT_TRUE(tmux.wait_for_text("NAME=XYC    COD=Q    AMT=+075.20 KEY=04", &screen)) << screen;
   EXPECT_EQ(tmux.row(3), "               Q") << screen;
-  // Esc ends a field with the code 01.
+  // Esc ends a field with the code 01; AT POS put the field on row 14.
+  EXPECT_TRUE(tmux.wait_for([&](const std::string&) { return tmux.format("#{cursor_x},#{cursor_y}") == "0,13"; }));
   tmux.send("Escape");
   EXPECT_TRUE(tmux.wait_for_text("LAST KEY=01", &screen)) << screen;
   tmux.send("Enter");
