@@ -101,9 +101,11 @@ unsigned word_operation(Runtime& rt, unsigned op, uint16_t w2, const Item& a, co
     b_text = bt.text;
   }
   if (!all_digits(a_text, a.digits) || !all_digits(b_text, b.digits)) rt.error(kNonNumeric);
-  Item target = a;
+  // The target is A unless word 2 announces C (pointed to, not copied).
+  Item c;
   bool rounded = false;
-  const unsigned words = fetch_target(rt, w2, target, rounded);
+  const unsigned words = fetch_target(rt, w2, c, rounded);
+  const Item& target = words ? c : a;
   const bool a_negative = a.signed_item && a_text[a.digits] == '-';
   const bool b_negative = b.signed_item && b_text[b.digits] == '-';
   const uint64_t x = decimal::word_from_digits(a_text, a.digits, a.shift);

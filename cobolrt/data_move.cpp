@@ -132,12 +132,12 @@ bool move_display_in_place(Runtime& rt, const NumericItem& from, const NumericIt
   for (int i = 0; i < lost_end; ++i) lost |= (i == at ? sign_digit : digits[i] - '0') != 0;
   uint8_t* text = target + (to_form == kLeadingSeparate ? 1 : 0);
   if (end > first) {
-    std::memset(text, '0', unsigned(first + offset));
+    zero_digits(text, unsigned(first + offset));
     std::memcpy(text + first + offset, digits + first, unsigned(end - first));
     if (at >= first && at < end) text[at + offset] = uint8_t('0' + sign_digit);
-    std::memset(text + end + offset, '0', unsigned(int(m) - end - offset));
+    zero_digits(text + end + offset, unsigned(int(m) - end - offset));
   } else {
-    std::memset(text, '0', m);
+    zero_digits(text, m);
   }
   const uint8_t sign = negative ? '-' : '+';
   if (to_form == kLeadingSeparate) target[0] = sign;

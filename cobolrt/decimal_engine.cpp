@@ -1,9 +1,11 @@
 #include "decimal_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace cobolrt::decimal {
 
@@ -141,10 +143,13 @@ namespace {
 constexpr Wide kWordLimit = Wide(1) << 64;
 
 // 10^n for n = 0-38.
-Wide power(unsigned n) {
-  if (n < 20) return kPowers[n];
-  return Wide(kPowers[19]) * kPowers[n - 19];
-}
+constexpr auto kWidePowers = [] {
+  std::array<Wide, 39> p{};
+  p[0] = 1;
+  for (unsigned n = 1; n < p.size(); ++n) p[n] = p[n - 1] * 10;
+  return p;
+}();
+Wide power(unsigned n) { return kWidePowers[n]; }
 
 // Eight digits of n (below 10^8) at out, two at a time.
 void write_eight(uint32_t n, uint8_t* out) {
@@ -155,36 +160,44 @@ void write_eight(uint32_t n, uint8_t* out) {
   std::memcpy(out + 6, kPairs + 2 * (low % 100), 2);
 }
 
-// Exactly n digits of v (v below 10^n) at out, leading zeros included.
+// Exactly n digits of v (v below 10^n) at out, leading zeros included:
+// the zeros in one fill, then v's own digits from the right.
 void write_digits(Wide v, uint8_t* out, unsigned n) {
+  zero_digits(out, n);
   uint8_t* at = out + n;
   while (v >= kWordLimit) {
     // Past 64 bits: eight digits at a time by the wide division.
     const Wide high = v / 100000000u;
     at -= 8;
-    n -= 8;
     write_eight(uint32_t(v - high * 100000000u), at);
     v = high;
   }
   uint64_t u = uint64_t(v);
-  for (; n >= 8; n -= 8) {
+  for (; u >= 100000000u; u /= 100000000u) {
     at -= 8;
     write_eight(uint32_t(u % 100000000u), at);
-    u /= 100000000u;
   }
   uint32_t w = uint32_t(u);
-  for (; n >= 2; n -= 2) {
+  for (; w >= 10; w /= 100) {
     at -= 2;
     std::memcpy(at, kPairs + 2 * (w % 100), 2);
-    w /= 100;
   }
-  if (n) *--at = uint8_t('0' + w);
+  if (w) *--at = uint8_t('0' + w);
+}
+
+// u / 10^n for n = 1-19, each a division by a constant (which the
+// compiler turns into a multiplication).
+template <unsigned... N>
+uint64_t drop_word_digits(uint64_t u, unsigned n, std::integer_sequence<unsigned, N...>) {
+  uint64_t q = 0;
+  ((n == N + 1 ? (q = u / kPowers[N + 1], true) : false) || ...);
+  return q;
 }
 
 // v / 10^n, on 64 bits where both fit.
 Wide drop_digits(Wide v, unsigned n) {
   if (n == 0) return v;
-  if (v < kWordLimit && n < 20) return uint64_t(v) / kPowers[n];
+  if (v < kWordLimit && n < 20) return drop_word_digits(uint64_t(v), n, std::make_integer_sequence<unsigned, 19>{});
   return n > 38 ? 0 : v / power(n);
 }
 }  // namespace

@@ -23,4 +23,11 @@ inline void copy_short(uint8_t* to, const uint8_t* from, unsigned n) {
   }
 }
 
+// Writes n <= 32 "0" digits the same way, from a row of them.
+inline void zero_digits(uint8_t* to, unsigned n) {
+  static constexpr uint8_t kZeros[32] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+                                         '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+  copy_short(to, kZeros, n);
+}
+
 }  // namespace cobolrt

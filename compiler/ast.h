@@ -100,6 +100,15 @@ struct FileControl {
   std::string organization = "SEQUENTIAL";  // SEQUENTIAL, LINE SEQUENTIAL, RELATIVE, INDEXED
   std::string access = "SEQUENTIAL";
   std::string status;            // FILE STATUS IS name
+  // RECORD KEY IS name (indexed), RELATIVE KEY IS name (relative).
+  std::string record_key, relative_key;
+  Location record_key_where, relative_key_where;
+  struct AlternateKey {
+    Location where;
+    std::string name;
+    bool duplicates = false;
+  };
+  std::vector<AlternateKey> alternate_keys;  // ALTERNATE RECORD KEY IS name [WITH DUPLICATES]
 };
 
 struct FileDescription {
@@ -225,7 +234,7 @@ struct Statement {
   enum class Kind {
     Move, Add, Subtract, Multiply, Divide, Compute, If, Evaluate, Perform, GoTo, Alter, Exit,
     ExitProgram, Continue, StopRun, StopLiteral, Display, Accept, Set, Initialize, Call,
-    Open, Close, Read, Write, Rewrite,
+    Open, Close, Read, Write, Rewrite, Delete, Start,
     Inspect, String, Unstring, Search,
     Cancel,         // CANCEL: sources are the program names
     NextSentence,   // NEXT SENTENCE: on past the period that ends the sentence
@@ -305,6 +314,9 @@ struct Statement {
   int advance_lines = -1;              // WRITE ADVANCING: a literal count, 127 = PAGE, -1 none
   bool advance_before = false;
   std::optional<Reference> advance_item;  // ADVANCING identifier LINES
+  // READ ... KEY IS name, START ... KEY relation name.
+  std::optional<Reference> key;
+  Relation key_relation = Relation::Equal;
 
   // INSPECT, STRING, UNSTRING, SEARCH; ON OVERFLOW statements are in
   // then_branch, NOT ON OVERFLOW in else_branch.
@@ -355,6 +367,16 @@ struct Program {
   std::vector<Paragraph> paragraphs;
   std::vector<SectionHeader> sections;
   bool has_declaratives = false;
+  // DECLARATIVES: the first declarative_sections sections, each with its
+  // USE AFTER STANDARD ERROR PROCEDURE ON files or an open mode.
+  struct UseProcedure {
+    Location where;
+    size_t section = 0;                // index into sections
+    std::vector<Statement::FileName> files;  // ON file-name...
+    std::string mode;                  // or ON INPUT, OUTPUT, I-O, EXTEND
+  };
+  std::vector<UseProcedure> uses;
+  size_t declarative_sections = 0;
 };
 
 }  // namespace cobolc

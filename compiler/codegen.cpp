@@ -19,12 +19,17 @@ std::string word_text(unsigned value) {
 std::string Generator::label() { return "L" + std::to_string(++labels_); }
 
 void Generator::emit(const std::string& line) {
+  // Arithmetic and numeric moves, and line numbers, keep the shadows'
+  // pending stores (codegen_shadows.cpp); any other instruction may read
+  // items or leave the straight line.
+  if (line.rfind(".word 0x5", 0) != 0 && line.rfind("line ", 0) != 0) commit_stores();
   code_ += ' ';
   code_ += line;
   code_ += '\n';
 }
 
 void Generator::place(const std::string& l) {
+  forget_shadows();  // control may arrive here from anywhere
   code_ += l;
   code_ += ":\n";
 }
@@ -45,7 +50,7 @@ bool Generator::find_procedure(const std::string& name, const Location& where, s
   if (sec != section_index_.end()) {
     start = "S" + std::to_string(sec->second);
     end = "SE" + std::to_string(sec->second);
-    return true;
+    return declarative_reference(name, program_.sections[sec->second].first_paragraph, where);
   }
   if (duplicate_paragraphs_.count(name)) {
     d_.error(where, "paragraph " + name + " is defined more than once");
@@ -58,7 +63,7 @@ bool Generator::find_procedure(const std::string& name, const Location& where, s
   }
   start = "P" + std::to_string(par->second);
   end = "PE" + std::to_string(par->second);
-  return true;
+  return declarative_reference(name, par->second, where);
 }
 
 void Generator::paragraphs() {
@@ -94,8 +99,10 @@ void Generator::paragraphs() {
     if (program_.sections[k].end_paragraph > program_.sections[k].first_paragraph)
       section_ends[program_.sections[k].end_paragraph - 1] = k;
   }
+  declaratives_table();
   for (size_t i = 0; i < program_.paragraphs.size(); ++i) {
     const Paragraph& p = program_.paragraphs[i];
+    declaratives_before(i);
     enter_paragraph(i);
     if (section_starts[i] != SIZE_MAX) place("S" + std::to_string(section_starts[i]));
     const std::string name = p.name.empty() ? p.section : p.name;
@@ -135,6 +142,7 @@ void Generator::paragraphs() {
     }
     leave_paragraph(i);
   }
+  declaratives_before(program_.paragraphs.size());
   // Falling off the end of the last paragraph ends the run.
   emit("stop");
   switch_space(0);
@@ -156,6 +164,7 @@ GeneratedProgram Generator::run() {
   if (program_.id.empty()) program_.id = "PROGRAM";
   initial_values();
   prepare_files();
+  prepare_declaratives();
   if (program_.special.decimal_comma)
     emit(".word " + word_text(0x3100 | static_cast<unsigned char>(program_.special.currency)));
   else if (program_.special.currency != '$')
@@ -184,9 +193,11 @@ GeneratedProgram Generator::run() {
 // only now, and puts the data space in front of the code.
 std::string Generator::finish_assembly() {
   const int temps_base = int(image_.size());
-  const int cells_base = temps_base + temp_max_;
+  const int shadows_base = temps_base + temp_max_;
+  const int cells_base = shadows_base + shadow_bytes_;
   const int cell_count = cell_max_ + permanent_cells_;
-  const int items_size = cells_base + 2 * (cell_count + 1);
+  const int blocks_base = cells_base + 2 * (cell_count + 1);  // the file blocks follow the cells
+  const int items_size = blocks_base + file_blocks_size();
   if (items_size > windows_ * 4096) {
     // Named at the first record that passes the limit, if one does (else
     // the constants and temporaries do).
@@ -213,8 +224,10 @@ std::string Generator::finish_assembly() {
       size_t end = text.find('\x01', k + 1);
       int n = std::atoi(text.substr(k + 2, end - k - 2).c_str());
       if (what == 'T') code += data_ref(temps_base + n);
+      else if (what == 'S') code += data_ref(shadows_base + n);
       else if (what == 'P') code += std::to_string(cell_max_ + n);
       else if (what == 'R') code += data_ref(cells_base + 2 * (cell_max_ + n));
+      else if (what == 'B') code += data_ref(blocks_base + n);
       k = end;
     }
     return code;
@@ -238,7 +251,7 @@ std::string Generator::finish_assembly() {
     for (size_t m = k; m < std::min(image_.size(), k + 32); ++m) a << (m > k ? "," : "") << unsigned(image_[m]);
     a << '\n';
   }
-  a << " .space " << (temp_max_ + 2 * (cell_count + 1)) << "\n";
+  a << " .space " << (temp_max_ + shadow_bytes_ + 2 * (cell_count + 1)) << "\n";
   a << file_blocks();
   a << ".code\n .program pcb, params\n" << code;
   // Parameter header: flags, count + 1, one descriptor per USING item.

@@ -94,6 +94,7 @@ void Generator::binary_conversion(unsigned a, unsigned b, bool to_cell, const st
 // Any numeric field into any other, with its decimal point aligned; digits
 // that do not fit are cut (no rounding).
 void Generator::numeric_store(const Field& src_in, const Field& dst) {
+  note_read(src_in);
   Field src = src_in;
   if (src.storage == Storage::Binary) {
     if (dst.storage == Storage::Binary && src.scale == dst.scale && dst.digits >= src.digits &&
@@ -131,7 +132,11 @@ void Generator::numeric_store(const Field& src_in, const Field& dst) {
 }
 
 Field Generator::to_arithmetic(const Field& f) {
-  if (f.arithmetic_form()) return f;
+  if (f.arithmetic_form()) {
+    note_read(f);  // the operation reads it where it is
+    return f;
+  }
+  if (const Field* kept = shadow_value(f)) return *kept;
   int digits = f.storage == Storage::Binary ? 5 : f.digits;
   Field t = temporary(digits, f.scale, true);
   numeric_store(f, t);
@@ -200,6 +205,11 @@ void Generator::move(const Field& src_in, const Field& dst_in, const Location& w
     return;
   }
   if (src.numeric && !dst_group && !src.figurative && !(src.item && src.item->is_group())) {
+    if (src.scale > 0) {
+      // COBOL moves only integers to alphanumeric items.
+      d_.error(where, "a number with decimal places cannot be moved to an alphanumeric item");
+      return;
+    }
     bool raw = src.storage == Storage::Display && src.kind == kKindUnsigned && src.scale == 0;
     if (!raw) {
       // A numeric value moves to an alphanumeric item as its unsigned integer digits.
@@ -364,8 +374,26 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
     return;
   }
   const Field form = edited ? edited_number(dst) : dst;
-  Field r = (dst.arithmetic_form() && !size_error) ? dst : temporary(std::max(1, form.digits), form.scale, form.is_signed || dst.storage == Storage::Binary);
+  // A receiver with a shadow takes the result there, so that the shadow
+  // holds its value after the store (not with a size-error phrase, where
+  // the receiver may keep its old value).
+  Shadow* kept = shadow_receivers_ && !size_error && !edited ? shadow_of(dst) : nullptr;
+  Field r = kept ? kept->field
+                 : (dst.arithmetic_form() && !size_error) ? dst
+                 : temporary(std::max(1, form.digits), form.scale, form.is_signed || dst.storage == Storage::Binary);
   if (r.digits > kMaximumDigits) return;
+  // Whichever way the store goes, the receiver changes: shadows of the
+  // items it overlaps are stale once it is done (the receiver's own one
+  // holds the new value when the result went through it).
+  struct Stale {
+    Generator& g;
+    const Field& dst;
+    Shadow* kept;
+    ~Stale() {
+      g.forget_overlapping(dst);
+      if (kept) g.holds_value(*kept);
+    }
+  } stale{*this, dst, kept};
   int k = value.scale - r.scale;
   // The value is the result of the operation just emitted: that operation
   // stores into the receiver's form itself, rounded or cut, instead of a
@@ -390,7 +418,8 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
       arithmetic_instruction(words, last_operation_.cleared);
       last_operation_ = {};
       if (size_error) emit("branch 7, " + error_label);
-      if (edited) edit_move(r, dst, where);
+      if (kept) store_from_shadow(*kept, dst);
+      else if (edited) edit_move(r, dst, where);
       else if (r.ref != dst.ref) numeric_store(r, dst);
       return;
     }
@@ -412,7 +441,8 @@ void Generator::store(const Field& value, const Target& t, bool size_error, cons
   arithmetic_instruction(words, pending_clear_);
   pending_clear_ = false;
   if (size_error) emit("branch 7, " + error_label);
-  if (edited) edit_move(r, dst, where);
+  if (kept) store_from_shadow(*kept, dst);
+  else if (edited) edit_move(r, dst, where);
   else if (r.ref != dst.ref) numeric_store(r, dst);
 }
 
@@ -431,6 +461,20 @@ void Generator::arithmetic_statement(const Statement& s) {
   using K = Statement::Kind;
   bool ok = true;
   pending_clear_ = true;
+  // Shadows are read and kept within arithmetic statements only; a result
+  // goes through its receiver's shadow only when it is the statement's one
+  // receiver (several receivers and REMAINDER use operands again after a
+  // store, and an operand may be a receiver's shadow).
+  struct Shadows {
+    Generator& g;
+    bool on, receivers;
+    ~Shadows() {
+      g.shadows_on_ = on;
+      g.shadow_receivers_ = receivers;
+    }
+  } restore{*this, shadows_on_, shadow_receivers_};
+  shadows_on_ = true;
+  shadow_receivers_ = s.targets.size() == 1 && !s.remainder;
   int result_scale = 0;
   for (const Target& t : s.targets) {
     DataItem* item = t.ref.item ? t.ref.item : layout_.find(t.ref.name);

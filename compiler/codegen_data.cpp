@@ -183,6 +183,7 @@ bool Generator::operand_field(const Operand& o, const Field* other, Field& out) 
 // offset; the others go into a SUBSCRIPT instruction whose result cell the
 // field then names through an indirect reference.
 bool Generator::field(const Reference& ref, Field& out) {
+  if (!ref.item && ref.name == "LINAGE-COUNTER") return linage_counter(ref, out);
   DataItem* item = ref.item ? ref.item : layout_.resolve(ref, d_);
   if (!item) return false;
   if (item->level == 88) {

@@ -16,9 +16,10 @@ namespace cobolc {
 namespace {
 
 const unsigned kOpenWord = 0x0800, kCloseWord = 0x0A00, kCloseLockWord = 0x0900;
-const unsigned kReadWord = 0x2000, kReadAtEnd = 0x80, kReadNext = 0x20;
+const unsigned kReadWord = 0x2000, kReadAtEnd = 0x80, kReadInvalidKey = 0x40, kReadNext = 0x20;
 const unsigned kKeepAdvancing = 0x0580;  // control: keep the ADVANCING value of an integer cell
 const int kBlockLength = 0x154;
+const int kBlockFront = 18;  // the LINAGE specifications, a spare byte and LINAGE-COUNTER
 
 bool is_printer_name(const Program& p, const std::string& name) {
   if (name == "PRINTER" || name == "PRN" || name == "LPT1") return true;
@@ -62,20 +63,30 @@ void Generator::prepare_files() {
       continue;
     }
     if (c.organization == "LINE SEQUENTIAL") info.organisation = 0x30;
+    else if (c.organization == "RELATIVE") info.organisation = 0x20;
+    else if (c.organization == "INDEXED") info.organisation = 0x10;
     else if (c.organization != "SEQUENTIAL") {
-      d_.not_supported(c.where, "ORGANIZATION " + c.organization);
+      d_.error(c.where, "ORGANIZATION " + c.organization + " is not SEQUENTIAL, LINE SEQUENTIAL, RELATIVE or INDEXED");
       continue;
     }
-    if (c.optional) {
-      // An absent OPTIONAL file opens as an empty one; the handler answers 35.
-      d_.not_supported(c.where, "SELECT OPTIONAL");
+    // An absent OPTIONAL file opens as an empty one (the handler's flag).
+    info.optional = c.optional;
+    if (c.access == "RANDOM") info.access = 1;
+    else if (c.access == "DYNAMIC") info.access = 2;
+    else if (c.access != "SEQUENTIAL") {
+      d_.error(c.where, "ACCESS MODE " + c.access + " is not SEQUENTIAL, RANDOM or DYNAMIC");
       continue;
     }
-    if (c.access != "SEQUENTIAL") {
-      d_.not_supported(c.where, "ACCESS MODE " + c.access + " for a sequential file");
+    if (info.access && !keyed(info)) {
+      d_.error(c.where, "ACCESS MODE " + c.access + " needs a relative or indexed file");
       continue;
     }
+    if (!file_keys(c, info)) continue;
     auto printer = printer_slot_.find(c.name);
+    if (printer != printer_slot_.end() && info.organisation != 0x00) {
+      d_.error(c.where, "a printer file must be sequential");
+      continue;
+    }
     if (printer != printer_slot_.end()) {
       info.slot = printer->second;
       info.printer = true;
@@ -154,13 +165,71 @@ std::string Generator::file_blocks() const {
   for (const auto& [name, f] : files_) {
     (void)name;
     a << (f.linage.empty() ? " .space 16\n" : f.linage) << " .byte 0, 0\n";
-    a << f.label << ": .byte " << (f.linage.empty() ? 0 : 2) << ", " << (f.organisation | (f.printer ? 3 : 0)) << ", 0, 0\n";
-    a << " .addr 0\n .word " << (f.name_ref.empty() ? "0" : f.name_ref) << "\n .addr 0\n .space 16\n";
+    // 0: flags, organisation and device, 0, state (the access mode).
+    a << f.label << ": .byte " << (f.linage.empty() ? 0 : 2) << ", " << (f.organisation | (f.printer ? 3 : 0))
+      << ", 0, " << f.access << "\n";
+    // 4: the name's mode word, its reference and address; 0x0A-0x13 zero.
+    a << " .addr 0\n .word " << (f.name_ref.empty() ? "0" : f.name_ref) << "\n .addr 0\n .space 10\n";
+    // 0x14: the RELATIVE KEY's digit count; 0x16: the file's own USE procedure.
+    a << " .byte " << f.key_digits << ", 0\n .addr " << (f.use_procedure.empty() ? "0" : f.use_procedure)
+      << "\n .space 2\n";
+    // 0x1A: the FILE STATUS reference; 0x20: the record area; 0x22: the relative number.
     a << " .word " << (f.status_ref.empty() ? "0" : f.status_ref) << "\n .space 4\n";
-    a << " .addr items + " << f.record_offset << "\n .space 4\n";
-    a << " .addr " << f.record_length << ", 0\n .space " << (kBlockLength - 0x2A) << "\n";
+    a << " .addr items + " << f.record_offset << "\n .space 2\n";
+    // 0x24: the RELATIVE KEY item's address (indexed: key number 0).
+    if (f.organisation == 0x20 && f.key_item) a << " .addr items + " << f.key_item->offset << "\n";
+    else a << " .addr 0\n";
+    // 0x26: the record length; 0x28, 0x2A: the prime key's offset and length;
+    // 0x2B: the handler's flags (bit 0: OPTIONAL).
+    a << " .addr " << f.record_length << ", " << f.key_offset << "\n .byte " << f.key_length << ", "
+      << (f.optional ? 1 : 0) << "\n .space " << (kBlockLength - 0x2C) << "\n";
   }
   return a.str();
+}
+
+int Generator::file_blocks_size() const { return int(files_.size()) * (kBlockFront + kBlockLength); }
+
+// The blocks lie behind the cells, whose size is known only at the end: a
+// marker stands for the reference until then.
+std::string Generator::block_ref(const FileInfo& file, int offset) const {
+  int at = 0;
+  for (const auto& [name, f] : files_) {
+    if (&f == &file) break;
+    at += kBlockFront + kBlockLength;
+  }
+  // "\x01B" would read as one hex escape.
+  return "\x01" "B" + std::to_string(at + kBlockFront + offset) + "\x01";
+}
+
+// LINAGE-COUNTER [OF file]: the block's counter byte, read with the spare
+// zero byte before it as a 16-bit binary item.
+bool Generator::linage_counter(const Reference& ref, Field& out) {
+  const FileInfo* file = nullptr;
+  for (const auto& [name, f] : files_) {
+    const bool named = ref.qualifiers.empty() ? !f.linage.empty() : ref.qualifiers.front() == name;
+    if (!named) continue;
+    if (file) {
+      d_.error(ref.where, "LINAGE-COUNTER needs OF and the file's name: more than one file has LINAGE");
+      return false;
+    }
+    file = &f;
+  }
+  if (!file || file->linage.empty()) {
+    d_.error(ref.where, ref.qualifiers.empty() ? "LINAGE-COUNTER needs a file with LINAGE"
+                                               : "file " + ref.qualifiers.front() + " has no LINAGE");
+    return false;
+  }
+  if (!ref.subscripts.empty() || ref.qualifiers.size() > 1) {
+    d_.error(ref.where, "LINAGE-COUNTER takes OF a file name only");
+    return false;
+  }
+  out = Field();
+  out.ref = block_ref(*file, -2);
+  out.length = 2;
+  out.storage = Storage::Binary;
+  out.numeric = true;
+  out.digits = 3;
+  return true;
 }
 
 // One LINAGE entry: a literal (its value in the last byte), or a
@@ -242,28 +311,44 @@ void Generator::file_statement(const Statement& s) {
     }
     return;
   }
+  if (s.kind == K::Delete) return delete_statement(s);
+  if (s.kind == K::Start) return start_statement(s);
   if (s.kind == K::Read) {
     const FileInfo* f = file_info(s.files.front().name, s.files.front().where);
     if (!f) return;
-    if (s.exception == "INVALID KEY" || s.exception == "END-OF-PAGE") {
-      d_.error(s.where, "READ of a sequential file takes AT END, not " + s.exception);
+    // NEXT, or a file in sequential access: the next record, with AT END;
+    // otherwise the record of the key, with INVALID KEY.
+    const bool sequential = s.read_next || f->access == 0;
+    if (s.read_next && f->access == 1) {
+      d_.error(s.where, "READ NEXT needs ACCESS MODE SEQUENTIAL or DYNAMIC");
       return;
+    }
+    if (sequential && (s.exception == "INVALID KEY" || s.exception == "END-OF-PAGE")) {
+      d_.error(s.where, std::string(keyed(*f) ? "a sequential READ" : "READ of a sequential file") +
+                            " takes AT END, not " + s.exception);
+      return;
+    }
+    if (!sequential && s.exception != "INVALID KEY" && !s.exception.empty()) {
+      d_.error(s.where, "a random READ takes INVALID KEY, not " + s.exception);
+      return;
+    }
+    if (s.key) {
+      if (sequential || f->organisation != 0x10) {
+        d_.error(s.key->where, "READ ... KEY needs an indexed file in random or dynamic access");
+        return;
+      }
+      if (!key_matches(*f, *s.key, "READ")) return;
     }
     Field into;
     if (s.into_from && !field(*s.into_from, into)) return;
     const bool clause = s.has_exception || s.has_not_exception;
-    const std::string at_end = label(), done = label();
-    emit(".word " + word_text(kReadWord | (clause ? kReadAtEnd : 0) | (s.read_next ? kReadNext : 0)));
+    const std::string target = label();
+    emit(".word " + word_text(kReadWord | (clause ? (sequential ? kReadAtEnd : kReadInvalidKey) : 0) |
+                              (s.read_next ? kReadNext : 0)));
     emit(".addr " + f->label);
-    if (clause) emit(".addr " + at_end);
+    if (clause) emit(".addr " + target);
     if (s.into_from) move(record_area(*f), into, s.where);
-    statements(s.else_branch);
-    if (clause) {
-      emit("goto " + done);
-      place(at_end);
-      statements(s.then_branch);
-      place(done);
-    }
+    if (clause) exception_branches(s, target, false);
     return;
   }
   // WRITE and REWRITE.
@@ -271,7 +356,7 @@ void Generator::file_statement(const Statement& s) {
   const FileInfo* f = record_file(*s.record, record);
   if (!f) return;
   const bool rewrite = s.kind == K::Rewrite;
-  if (s.exception == "INVALID KEY" || (s.exception == "END-OF-PAGE" && (rewrite || !f->printer)) ||
+  if ((s.exception == "INVALID KEY" && !keyed(*f)) || (s.exception == "END-OF-PAGE" && (rewrite || !f->printer)) ||
       s.exception == "AT END") {
     d_.error(s.where, s.verb + " of this file takes no " + s.exception + " phrase");
     return;
@@ -280,9 +365,16 @@ void Generator::file_statement(const Statement& s) {
     d_.not_supported(s.where, "ADVANCING on a file that is not assigned to the printer");
     return;
   }
-  if (s.into_from) {
+  // A sequential WRITE of a keyed file goes on past the instruction either
+  // way; its FILE STATUS chooses the INVALID KEY branch.
+  const bool by_status = keyed(*f) && !rewrite && f->access == 0 && (s.has_exception || s.has_not_exception);
+  if (by_status && f->status_ref.empty()) {
+    d_.not_supported(s.where, "WRITE ... INVALID KEY in sequential access without a FILE STATUS item");
+    return;
+  }
+  if (!s.sources.empty()) {
     Field from;
-    if (!field(*s.into_from, from)) return;
+    if (!operand_field(s.sources.front(), &record, from)) return;
     move(from, record, s.where);
   }
   if (f->organisation == 0x30 && record.length < f->record_length) {
@@ -315,23 +407,20 @@ void Generator::file_statement(const Statement& s) {
       emit(".word " + word_text(kKeepAdvancing) + ", " + cell);
     }
   }
-  const bool clause = s.has_exception || s.has_not_exception;
+  const bool clause = (s.has_exception || s.has_not_exception) && !by_status;
   const unsigned op = 0x18 | (rewrite ? 2 : 0) | ((advancing & 0x40) ? 1 : 0);
   const unsigned modifier = unsigned((advancing & 0x3F) << 2) | ((advancing & 0x80) ? 2 : 0) | (clause ? 1 : 0);
   const unsigned record_word = f->printer ? unsigned(f->slot << 12 | record.length) : 0;
-  const std::string not_eop = label(), done = label();
+  const std::string not_eop = label();
   printer_status(*f);
   emit(".word " + word_text(op << 8 | modifier));
   emit(".addr " + f->label);
   emit(".word " + word_text(record_word));
+  if (by_status) return status_branches(s, *f);
   if (!clause) return;
-  // The END-OF-PAGE statements follow; the target is past them.
+  // The END-OF-PAGE or INVALID KEY statements follow; the target is past them.
   emit(".addr " + not_eop);
-  statements(s.then_branch);
-  if (s.has_not_exception) emit("goto " + done);
-  place(not_eop);
-  statements(s.else_branch);
-  place(done);
+  exception_branches(s, not_eop, true);
 }
 
 }  // namespace cobolc

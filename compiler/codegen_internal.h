@@ -2,6 +2,7 @@
 // program frame and the object file), codegen_data.cpp (fields, constants,
 // temporaries, subscripts, initial values), codegen_statements.cpp,
 // codegen_arithmetic.cpp (moves and the arithmetic engine's operations),
+// codegen_shadows.cpp (values kept between arithmetic statements),
 // codegen_conditions.cpp and codegen_depending.cpp (groups holding OCCURS
 // DEPENDING ON).
 //
@@ -12,7 +13,8 @@
 //   scratch  base slot 15 (the run-time's line, position and switch words)
 //   labels   the label table of ALTERed paragraphs
 //   items    WORKING-STORAGE and FILE records, then constants, then the
-//            temporaries of statements, then the integer table
+//            temporaries of statements, then the shadows of items
+//            (codegen_shadows.cpp), then the integer table
 // Base slots 1-14 are 4 KB windows over the items area, one after the
 // other, so a data reference is slot (offset / 4096 + 1) and offset % 4096,
 // and a subscript that carries past 4095 lands in the next window. LINKAGE
@@ -147,6 +149,27 @@ public:
   void binary_conversion(unsigned a, unsigned b, bool to_cell, const std::string& x, const std::string& y);
   std::string offset_ref(const std::string& ref, int by) const;
 
+  // ---- values kept between arithmetic statements (codegen_shadows.cpp) ----
+  struct Shadow {
+    Field field;              // the arithmetic-form copy
+    int offset = 0, length = 0;  // the item's bytes in the items area
+    bool valid = false;       // it holds the item's value here
+    // The text of the last store from the shadow into the item while
+    // nothing has read the item's bytes or left the straight line since:
+    // the next store into the item through the shadow makes it dead.
+    size_t store_from = SIZE_MAX, store_to = 0;
+    bool listed = false;      // in live_shadows_
+  };
+  int item_offset(const Field& f) const;
+  Shadow* shadow_of(const Field& f);          // nullptr: f has none
+  const Field* shadow_value(const Field& f);
+  void holds_value(Shadow& s);
+  void forget_shadows();
+  void forget_overlapping(const Field& written);
+  void note_read(const Field& f);
+  void commit_stores();
+  void store_from_shadow(Shadow& s, const Field& item);
+
   // ---- groups holding OCCURS DEPENDING ON (codegen_depending.cpp) ----
   bool variable_length(const Field& f) const;  // such a group, its length not worked out yet
   // Such a group gets the cell of its current length; false after an error.
@@ -268,8 +291,15 @@ public:
     const FileControl* control = nullptr;
     const FileDescription* fd = nullptr;
     std::string label;                 // the file block's label
-    int organisation = 0x00;           // 0x00 record sequential, 0x30 line sequential
+    int organisation = 0x00;           // 0x00 record sequential, 0x10 indexed, 0x20 relative, 0x30 line sequential
+    int access = 0;                    // 0 sequential, 1 random, 2 dynamic
+    // Indexed: the RECORD KEY, its offset in the record and its length;
+    // relative: the RELATIVE KEY item and its digit count (0: binary).
+    const DataItem* key_item = nullptr;
+    int key_offset = 0, key_length = 0, key_digits = 0;
+    std::string use_procedure;         // the label of the file's own USE procedure, "" for none
     bool printer = false;
+    bool optional = false;             // SELECT OPTIONAL
     int slot = 0;                      // the base slot OPEN gives the record area
     int record_offset = 0, record_length = 0;
     std::string name_ref, status_ref;  // data references, "" for none
@@ -284,6 +314,26 @@ public:
   Field record_area(const FileInfo& f) const;
   void file_statement(const Statement& s);
   void printer_status(const FileInfo& f);
+  bool linage_counter(const Reference& ref, Field& out);
+  std::string block_ref(const FileInfo& f, int offset) const;  // a data reference into a file block
+  int file_blocks_size() const;
+  // ---- relative and indexed files (codegen_keyed_files.cpp) ----
+  static bool keyed(const FileInfo& f) { return f.organisation == 0x10 || f.organisation == 0x20; }
+  bool file_keys(const FileControl& c, FileInfo& info);
+  bool key_matches(const FileInfo& f, const Reference& key, const char* verb, int* part = nullptr);
+  void delete_statement(const Statement& s);
+  void start_statement(const Statement& s);
+  void status_branches(const Statement& s, const FileInfo& f);
+  void exception_branches(const Statement& s, const std::string& target, bool clause_follows);
+  // ---- DECLARATIVES (codegen_declaratives.cpp) ----
+  void prepare_declaratives();
+  void declaratives_table();
+  void declaratives_before(size_t paragraph);
+  bool declarative_reference(const std::string& name, size_t paragraph, const Location& where);
+  bool in_declaratives_ = false;     // generating the statements of a declarative section
+  std::string main_start_;           // where the program starts past its DECLARATIVES ("" for none)
+  size_t main_paragraph_ = SIZE_MAX; // the first paragraph past them
+  std::string use_table_[3];         // USE procedures of INPUT, OUTPUT and EXTEND, I-O files
 
   Program& program_;
   DataLayout& layout_;
@@ -309,6 +359,11 @@ public:
   std::map<std::string, int> printer_slot_;   // printer file name -> its base slot
   std::map<std::string, FileInfo> files_;
   bool statement_ok_ = true;
+  std::map<std::string, Shadow> shadows_;  // by the item's offset, length and form
+  std::vector<Shadow*> live_shadows_;      // those holding a value or a pending store
+  int shadow_bytes_ = 0;
+  bool shadows_on_ = false;          // inside an arithmetic statement
+  bool shadow_receivers_ = false;    // and its one receiver may be stored through its shadow
   bool pending_clear_ = true;        // the next arithmetic instruction clears the condition register
   // The arithmetic operation emitted last, which a store may turn into one
   // that writes the receiver's form directly.

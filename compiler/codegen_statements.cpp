@@ -16,6 +16,10 @@ void Generator::statement(const Statement& s) {
   const int temp_mark = temp_top_, cell_mark = cell_top_;
   statement_ok_ = true;
   if (s.kind != K::SentenceEnd) line_number(s.where);
+  // Any statement but an arithmetic one may change any item.
+  const bool arithmetic = s.kind == K::Add || s.kind == K::Subtract || s.kind == K::Multiply || s.kind == K::Divide ||
+                          s.kind == K::Compute;
+  if (!arithmetic) forget_shadows();
   switch (s.kind) {
     case K::Move: {
       if (s.corresponding) {
@@ -79,7 +83,7 @@ void Generator::statement(const Statement& s) {
       place(sentence_end_);
       sentence_end_ = label();
       break;
-    case K::Open: case K::Close: case K::Read: case K::Write: case K::Rewrite:
+    case K::Open: case K::Close: case K::Read: case K::Write: case K::Rewrite: case K::Delete: case K::Start:
       file_statement(s);
       break;
     case K::Inspect: inspect(s); break;
@@ -88,6 +92,7 @@ void Generator::statement(const Statement& s) {
     case K::Search: search(s); break;
     case K::Unsupported: break;
   }
+  if (!arithmetic) forget_shadows();
   temp_top_ = temp_mark;
   cell_top_ = cell_mark;
 }
@@ -100,6 +105,7 @@ void Generator::perform_body(const Statement& s, const std::string& start, const
   (void)s;
   range_segment(start);
   emit("perform " + start + ", " + end);
+  forget_shadows();  // the range may change any item
 }
 
 // PERFORM VARYING ... AFTER ...: each variable is set to its FROM value as

@@ -297,7 +297,8 @@ void Parser::special_names(Program& p) {
 
 // FILE-CONTROL . { SELECT [OPTIONAL] name ASSIGN TO name-or-literal
 //   [ORGANIZATION IS [LINE] SEQUENTIAL | RELATIVE | INDEXED] [ACCESS MODE IS ...]
-//   [FILE STATUS IS name] ... . } ...
+//   [RECORD KEY IS name] [ALTERNATE RECORD KEY IS name [WITH DUPLICATES]]...
+//   [RELATIVE KEY IS name] [RESERVE n AREAS] [FILE STATUS IS name] ... . } ...
 void Parser::file_control(Program& p) {
   while (at("SELECT")) {
     try {
@@ -317,8 +318,35 @@ void Parser::file_control(Program& p) {
           accept("IS");
           if (accept("LINE")) { expect("SEQUENTIAL"); f.organization = "LINE SEQUENTIAL"; }
           else f.organization = expect_name("organization");
+        } else if (at("RELATIVE") && (at("KEY", 1) || at("IS", 1))) {
+          next();
+          accept("KEY");
+          accept("IS");
+          f.relative_key_where = peek().where;
+          f.relative_key = expect_name("RELATIVE KEY item");
         } else if (accept("SEQUENTIAL") || accept("RELATIVE") || accept("INDEXED")) {
           f.organization = t_[i_ - 1].text;
+        } else if (accept("RECORD")) {
+          accept("KEY");
+          accept("IS");
+          f.record_key_where = peek().where;
+          f.record_key = expect_name("RECORD KEY item");
+        } else if (accept("ALTERNATE")) {
+          FileControl::AlternateKey k;
+          k.where = t_[i_ - 1].where;
+          accept("RECORD");
+          accept("KEY");
+          accept("IS");
+          k.name = expect_name("ALTERNATE RECORD KEY item");
+          if (accept("WITH") || at("DUPLICATES")) {
+            expect("DUPLICATES");
+            k.duplicates = true;
+          }
+          f.alternate_keys.push_back(k);
+        } else if (accept("RESERVE")) {
+          // RESERVE n AREAS: buffers are the handler's affair.
+          if (!accept(TokenKind::Number)) fail("a number expected after RESERVE");
+          if (!accept("AREAS")) accept("AREA");
         } else if (accept("ACCESS")) {
           accept("MODE");
           accept("IS");
@@ -327,7 +355,7 @@ void Parser::file_control(Program& p) {
           expect("STATUS");
           accept("IS");
           f.status = expect_name("status item");
-        } else if (accept("RECORD") || accept("RELATIVE") || accept("ALTERNATE") || accept("RESERVE") || accept("PADDING")) {
+        } else if (accept("PADDING")) {
           d_.not_supported(t_[i_ - 1].where, t_[i_ - 1].text + " clause");
           while (!at(TokenKind::Period) && !at_end_of_text()) next();
         } else {

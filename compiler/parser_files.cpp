@@ -1,6 +1,7 @@
-// The parser's rules for the file statements: OPEN, CLOSE, READ, WRITE and
-// REWRITE, with their exception phrases (AT END, AT END-OF-PAGE, INVALID
-// KEY) and the WRITE's ADVANCING phrase.
+// The parser's rules for the file statements: OPEN, CLOSE, READ, WRITE,
+// REWRITE, DELETE and START, with their exception phrases (AT END, AT
+// END-OF-PAGE, INVALID KEY) and the WRITE's ADVANCING phrase; the LINAGE
+// clause; and the USE sentence that begins a declarative section.
 #include "parser_internal.h"
 
 namespace cobolc {
@@ -41,10 +42,12 @@ void Parser::file_exception_phrases(Statement& s) {
 
 // OPEN { INPUT | OUTPUT | I-O | EXTEND } file... ...
 // CLOSE { file [WITH LOCK | WITH NO REWIND] }...
-// READ file [NEXT] [RECORD] [INTO identifier] [exception phrases] [END-READ]
-// WRITE record [FROM identifier] [{BEFORE | AFTER} [ADVANCING] {n | identifier} [LINE | LINES] | PAGE]
+// READ file [NEXT] [RECORD] [INTO identifier] [KEY IS name] [exception phrases] [END-READ]
+// DELETE file [RECORD] [exception phrases] [END-DELETE]
+// START file [KEY relation name] [exception phrases] [END-START]
+// WRITE record [FROM identifier-or-literal] [{BEFORE | AFTER} [ADVANCING] {n | identifier} [LINE | LINES] | PAGE]
 //   [exception phrases] [END-WRITE]
-// REWRITE record [FROM identifier] [exception phrases] [END-REWRITE]
+// REWRITE record [FROM identifier-or-literal] [exception phrases] [END-REWRITE]
 void Parser::file_statement(Statement& s) {
   const std::string& w = s.verb;
   auto file_name = [&](int mode) {
@@ -87,13 +90,33 @@ void Parser::file_statement(Statement& s) {
     else if (at("PREVIOUS")) fail_at(peek().where, "READ PREVIOUS not supported");
     accept("RECORD");
     if (accept("INTO")) s.into_from = reference();
-    if (at("KEY") || at("WITH")) fail_at(peek().where, "READ ... " + peek().text + " not supported");
+    if (accept("KEY")) {
+      accept("IS");
+      s.key = reference();
+    }
+    if (at("WITH")) fail_at(peek().where, "READ ... WITH not supported");
     file_exception_phrases(s);
     end_scope("END-READ");
+  } else if (w == "DELETE") {
+    s.kind = Statement::Kind::Delete;
+    file_name(0);
+    accept("RECORD");
+    file_exception_phrases(s);
+    end_scope("END-DELETE");
+  } else if (w == "START") {
+    s.kind = Statement::Kind::Start;
+    file_name(0);
+    if (accept("KEY")) {
+      const Location where = peek().where;
+      if (!relational_operator(s.key_relation)) fail_at(where, "a relation expected after KEY");
+      s.key = reference();
+    }
+    file_exception_phrases(s);
+    end_scope("END-START");
   } else {
     s.kind = w == "WRITE" ? Statement::Kind::Write : Statement::Kind::Rewrite;
     s.record = reference();
-    if (accept("FROM")) s.into_from = reference();
+    if (accept("FROM")) s.sources.push_back(operand());
     if (w == "WRITE" && (at("BEFORE") || at("AFTER"))) {
       s.advance_before = next().is("BEFORE");
       accept("ADVANCING");
@@ -156,6 +179,38 @@ void Parser::linage_clause(FileDescription& fd) {
     } else {
       return;
     }
+  }
+}
+
+// USE [GLOBAL] AFTER [STANDARD] {EXCEPTION | ERROR} PROCEDURE [ON]
+//   {file-name... | INPUT | OUTPUT | I-O | EXTEND} .
+void Parser::use_sentence(Program& p) {
+  try {
+    if (!at("USE")) fail("a declarative section begins with USE");
+    Program::UseProcedure u;
+    u.where = next().where;
+    u.section = p.sections.size() - 1;
+    if (at("FOR") || at("BEFORE") || at("GLOBAL")) fail_at(peek().where, "USE " + peek().text + " not supported");
+    expect("AFTER");
+    accept("STANDARD");
+    if (!accept("EXCEPTION") && !accept("ERROR")) fail("EXCEPTION or ERROR expected");
+    expect("PROCEDURE");
+    accept("ON");
+    if (is_open_mode(peek())) {
+      u.mode = next().text;
+    } else {
+      while (at(TokenKind::Word) && !is_open_mode(peek())) {
+        Statement::FileName f;
+        f.where = peek().where;
+        f.name = next().text;
+        u.files.push_back(f);
+      }
+      if (u.files.empty()) fail("a file name or INPUT, OUTPUT, I-O or EXTEND expected");
+    }
+    expect(TokenKind::Period, "period after USE");
+    p.uses.push_back(u);
+  } catch (const ParseError&) {
+    skip_to_period();
   }
 }
 

@@ -60,6 +60,7 @@ private:
   bool at_paragraph_header() const;
   bool at_verb() const;
   bool at_statement_end() const;
+  bool at_end_of_declaratives() const { return at("END") && at("DECLARATIVES", 1); }
   Statements statements(bool in_sentence_only);
   Statement statement();
   void recover();
@@ -87,6 +88,7 @@ private:
   void file_statement(Statement& s);
   void file_exception_phrases(Statement& s);
   void linage_clause(FileDescription& fd);
+  void use_sentence(Program& p);
   // ---- INSPECT, STRING, UNSTRING, SEARCH (parser_strings.cpp) ----
   void text_statement(Statement& s, const std::string& verb);
   void inspect(Statement& s);

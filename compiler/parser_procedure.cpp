@@ -21,9 +21,7 @@ const std::set<std::string>& verbs() {
 // Verbs the compiler reads but does not translate yet; each is skipped to
 // its END- word or the end of the sentence.
 const std::set<std::string>& unsupported_verbs() {
-  static const std::set<std::string> kVerbs = {"DELETE", "START",
-                                               "SORT", "MERGE",
-                                               "RELEASE", "RETURN", "ENTER", "USE", "EXHIBIT"};
+  static const std::set<std::string> kVerbs = {"SORT", "MERGE", "RELEASE", "RETURN", "ENTER", "USE", "EXHIBIT"};
   return kVerbs;
 }
 
@@ -48,7 +46,7 @@ bool Parser::at_statement_end() const {
   if (at(TokenKind::Period) || at_end_of_text()) return true;
   const Token& tok = peek();
   if (tok.kind != TokenKind::Word) return at_paragraph_header();
-  if (tok.text.rfind("END-", 0) == 0) return true;
+  if (tok.text.rfind("END-", 0) == 0 || at_end_of_declaratives()) return true;
   if (tok.is("ELSE") || tok.is("WHEN") || tok.is("INVALID") || tok.is("EXCEPTION") || tok.is("OVERFLOW")) return true;
   if (tok.is("ON") && (at("SIZE", 1) || at("EXCEPTION", 1) || at("OVERFLOW", 1))) return true;
   if (tok.is("SIZE") && at("ERROR", 1)) return true;
@@ -90,18 +88,30 @@ void Parser::procedure_division(Program& p) {
   } catch (const ParseError&) {
     skip_to_period();
   }
+  // DECLARATIVES . {section USE sentence paragraphs}... END DECLARATIVES .
+  bool in_declaratives = false;
   if (at("DECLARATIVES")) {
-    d_.not_supported(peek().where, "DECLARATIVES");
-    p.has_declaratives = true;
-    while (!at_end_of_text() && !(at("END") && at("DECLARATIVES", 1))) next();
-    if (!at_end_of_text()) {
-      next();
-      next();
-      accept(TokenKind::Period);
-    }
+    const Location where = next().where;
+    if (!accept(TokenKind::Period)) d_.error(where, "period expected after DECLARATIVES");
+    p.has_declaratives = in_declaratives = true;
   }
   std::string section;
   while (!at_end_of_text() && !(at("END") && at("PROGRAM", 1))) {
+    if (in_declaratives && at_end_of_declaratives()) {
+      const Location where = next().where;
+      next();
+      if (!accept(TokenKind::Period)) d_.error(where, "period expected after END DECLARATIVES");
+      if (!p.sections.empty()) p.sections.back().end_paragraph = p.paragraphs.size();
+      p.declarative_sections = p.sections.size();
+      in_declaratives = false;
+      section.clear();
+      continue;
+    }
+    if (in_declaratives && p.sections.empty() && !(at_paragraph_header() && at("SECTION", 1))) {
+      d_.error(peek().where, "DECLARATIVES begin with a section");
+      while (!at_end_of_text() && !at_end_of_declaratives() && !(at_paragraph_header() && at("SECTION", 1))) next();
+      continue;
+    }
     if (at_paragraph_header()) {
       const Token& name = next();
       if (accept("SECTION")) {
@@ -122,6 +132,7 @@ void Parser::procedure_division(Program& p) {
         para.where = name.where;
         para.section = section;
         p.paragraphs.push_back(std::move(para));
+        if (in_declaratives) use_sentence(p);
         continue;
       }
       next();  // the period
@@ -146,13 +157,14 @@ void Parser::procedure_division(Program& p) {
       end.kind = Statement::Kind::SentenceEnd;
       end.where = next().where;
       into.push_back(std::move(end));
-    } else if (!at_end_of_text() && !at_paragraph_header()) {
+    } else if (!at_end_of_text() && !at_paragraph_header() && !(in_declaratives && at_end_of_declaratives())) {
       // A stray terminator (ELSE or END-IF without its IF, WHEN outside EVALUATE).
       d_.error(peek().where, "'" + peek().text + "' does not belong here");
       next();
     }
   }
-  if (!p.sections.empty()) p.sections.back().end_paragraph = p.paragraphs.size();
+  if (in_declaratives) d_.error(peek().where, "END DECLARATIVES expected");
+  if (p.sections.size() > p.declarative_sections) p.sections.back().end_paragraph = p.paragraphs.size();
   qualify_procedure_names(p, d_);
 }
 
@@ -200,7 +212,7 @@ Statement Parser::statement() {
     return s;
   }
   next();
-  if (w == "OPEN" || w == "CLOSE" || w == "READ" || w == "WRITE" || w == "REWRITE") {
+  if (w == "OPEN" || w == "CLOSE" || w == "READ" || w == "WRITE" || w == "REWRITE" || w == "DELETE" || w == "START") {
     file_statement(s);
   } else if (w == "INSPECT" || w == "STRING" || w == "UNSTRING" || w == "SEARCH") {
     text_statement(s, w);

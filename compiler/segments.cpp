@@ -83,6 +83,7 @@ int Generator::space_of(const std::string& label) const {
 
 void Generator::switch_space(int space) {
   if (space == space_) return;
+  forget_shadows();  // their pending stores lie in the other text
   (space_ == 0 ? root_code_ : overlay_code_[space_]) = std::move(code_);
   std::string& next = space == 0 ? root_code_ : overlay_code_[space];
   code_ = std::move(next);
@@ -293,6 +294,8 @@ std::vector<size_t> Generator::movable_sections() {
     for (size_t i = program_.sections[k].first_paragraph; i < program_.sections[k].end_paragraph && i < n; ++i)
       section_of[i] = k;
   std::vector<bool> fits(program_.sections.size(), true);
+  // USE procedures run in the root code segment.
+  for (size_t k = 0; k < program_.declarative_sections; ++k) fits[k] = false;
   for (const auto& [name, m] : altered_) {
     auto p = paragraph_index_.find(name);
     if (p != paragraph_index_.end() && section_of[p->second] != SIZE_MAX) fits[section_of[p->second]] = false;

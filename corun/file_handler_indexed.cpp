@@ -58,7 +58,7 @@ public:
       return fs::kAttributes;
     const uint16_t name = rt.d16(uint16_t(block + cobolrt::layout::file_block::kNameAddress));
     if (!io.parse_name(name)) return fs::kPermanent;
-    if (output() && !input() && !extend()) {
+    auto new_file = [&] {
       if (!io.create()) return fs::kPermanent;
       header_.fill(0);
       std::memcpy(header_.data(), kMagic, 4);
@@ -67,8 +67,15 @@ public:
       header_[kHKeyLength] = uint8_t(key_length_);
       put16(&header_[kHBlocks], 1);
       return write_block(0, header_) ? fs::kOk : fs::kPermanent;
+    };
+    if (output() && !input() && !extend()) return new_file();
+    if (!io.open()) {
+      // An absent OPTIONAL file: INPUT finds an empty tree, I-O and EXTEND make the file.
+      if (!optional()) return fs::kAbsent;
+      if (output()) return new_file();
+      header_.fill(0);
+      return fs::kOk;
     }
-    if (!io.open()) return fs::kAbsent;
     if (!read_block(0, header_) || std::memcmp(header_.data(), kMagic, 4) != 0) return fs::kPermanent;
     if (get16(&header_[kHRecordLength]) != record_length() || get16(&header_[kHKeyOffset]) != key_offset_ ||
         header_[kHKeyLength] != key_length_)
@@ -158,13 +165,16 @@ public:
   }
 
   // Relations: 0 and 1 equal, 2 greater, 3 not less; the key of the record
-  // area is compared over the key of reference's length.
+  // area is compared over the key of reference's length: the block's START
+  // length when it names a leading part of the key, else the whole key.
   uint8_t start(uint8_t relation) override {
     if (relation > 3) return fs::kPermanent;
     std::vector<uint8_t> key = record_key();
+    const uint8_t part = rt.d8(uint16_t(block + hb::kStartLength));
+    if (part != 0 && part < key_length_) key.resize(part);
     Entry e;
     position_valid_ = false;
-    if (!seek(key, relation != 2, key_length_, e)) return fs::kNotFound;
+    if (!seek(key, relation != 2, unsigned(key.size()), e)) return fs::kNotFound;
     if (relation <= 1 && !std::equal(key.begin(), key.end(), e.key.begin())) return fs::kNotFound;
     position_ = e.key;
     position_inclusive_ = true;

@@ -41,7 +41,14 @@ public:
       count_ = 0;
       return write_header(false) ? fs::kOk : fs::kPermanent;
     }
-    if (!io.open()) return fs::kAbsent;
+    if (!io.open()) {
+      // An absent OPTIONAL file: INPUT finds no records, I-O and EXTEND make it.
+      if (!optional()) return fs::kAbsent;
+      count_ = 0;
+      if (!output()) return fs::kOk;
+      if (!io.create()) return fs::kPermanent;
+      return write_header(false) ? fs::kOk : fs::kPermanent;
+    }
     Block header{};
     if (io.blocks() == 0) {
       // An empty file holds no records; writing it gives it its header.
@@ -323,7 +330,12 @@ public:
       end_ = 0;
       return fs::kOk;
     }
-    if (!io.open()) return fs::kAbsent;
+    if (!io.open()) {
+      // An absent OPTIONAL file: INPUT finds no lines, EXTEND makes it.
+      if (!optional()) return fs::kAbsent;
+      size_ = end_ = 0;
+      return !extend() || io.create() ? fs::kOk : fs::kPermanent;
+    }
     size_ = io.byte_size();
     if (extend()) {
       // The text ends at the first SUB of the last block, or with the file.

@@ -87,6 +87,7 @@ bool BlockIo::write(uint16_t n, const Block& in) {
 OpenFile::OpenFile(cobolrt::Runtime& runtime, uint16_t file_block, uint8_t open_mode)
     : rt(runtime), block(file_block), mode(open_mode), io(runtime, file_block) {}
 
+bool OpenFile::optional() const { return rt.d8(uint16_t(block + hb::kFileFlags)) & 1; }
 uint16_t OpenFile::record_length() const { return rt.d16(uint16_t(block + hb::kRecordLength)); }
 uint16_t OpenFile::record_area() const { return rt.d16(uint16_t(block + cobolrt::layout::file_block::kRecordArea)); }
 

@@ -29,6 +29,8 @@ namespace handler_block {
 constexpr uint16_t kRecordLength = 0x26;  // 16: bytes of the record area, 1-4096
 constexpr uint16_t kKeyOffset = 0x28;     // 16: indexed: the key's offset in the record
 constexpr uint16_t kKeyLength = 0x2A;     // 8: indexed: the key's length (when the key set-up gives none)
+constexpr uint16_t kFileFlags = 0x2B;     // 8: bit 0: an OPTIONAL file (absent, it opens as an empty one)
+constexpr uint16_t kStartLength = 0x2C;   // 8: indexed: START compares this many leading key bytes (0: all)
 constexpr uint16_t kFcb = 0x30;           // 36: the FCB
 constexpr uint16_t kTransfer = 0x54;      // 256: the transfer block
 constexpr uint16_t kSize = 0x154;         // the whole block
@@ -89,6 +91,7 @@ public:
   bool input() const { return mode & 0x10; }
   bool output() const { return mode & 0x20; }
   bool extend() const { return mode & 0x80; }
+  bool optional() const;
 
   cobolrt::Runtime& rt;
   const uint16_t block;

@@ -34,6 +34,8 @@ struct FileSpec {
   int key_offset = 0, key_length = 0;  // indexed
   std::string record = "";   // initial record bytes (.byte list), else spaces
   std::string key_item = ""; // initial RELATIVE KEY item bytes (.byte list), at items + 0x50 + 4k
+  int handler_flags = 0;     // the handler's flags byte (bit 0: OPTIONAL)
+  int start_length = 0;      // indexed: the key bytes a START compares (0: all)
 };
 
 inline std::string hex(int v) {
@@ -62,7 +64,8 @@ inline std::string file_data(const FileSpec& f, const std::string& after) {
   s += " .addr " + f.use + "\n .space 2\n .word " + (f.status ? hex(status_ref(f.k)) : std::string("0")) + "\n";
   s += " .space 4\n .addr r" + k + "\n .space 2\n .addr 0\n";
   s += " .addr " + std::to_string(f.length) + ", " + std::to_string(f.key_offset) + "\n .byte " +
-       std::to_string(f.key_length) + "\n .space 5\n .space 292\n";
+       std::to_string(f.key_length) + ", " + std::to_string(f.handler_flags) + ", " + std::to_string(f.start_length) +
+       "\n .space 3\n .space 292\n";
   s += "r" + k + ": ";
   s += f.record.empty() ? ".space " + std::to_string(f.length) + ", 32\n" : ".byte " + f.record + "\n";
   s += "fileend" + k + ":\n";

@@ -7,15 +7,6 @@
 namespace cobolc::testing {
 namespace {
 
-// A program with one file: its SELECT, FD and WORKING-STORAGE entries.
-std::string file_program(const std::string& select, const std::string& fd, const std::string& working,
-                         const std::string& procedure) {
-  return "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. FILEPROG.\n       ENVIRONMENT DIVISION.\n"
-         "       INPUT-OUTPUT SECTION.\n       FILE-CONTROL.\n" + select +
-         "       DATA DIVISION.\n       FILE SECTION.\n" + fd + "       WORKING-STORAGE SECTION.\n" + working +
-         "       PROCEDURE DIVISION.\n       MAIN.\n" + procedure;
-}
-
 const std::string kPrinter =
     "           SELECT REPORT-FILE ASSIGN TO PRINTER\n               FILE STATUS IS PRT-STATUS.\n";
 const std::string kPrinterFd = "       FD  REPORT-FILE.\n       01  PRT-LINE PIC X(10).\n";
@@ -110,6 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "       01  BODY PIC 99 VALUE 10.\n       01  FOOT PIC 9(3) VALUE 8.\n"
                    "       01  TOP-LINES PIC 9 COMP VALUE 1.\n       01  BOTTOM-LINES PIC 9 VALUE 2.\n"}));
 
+// LINAGE-COUNTER: 1 after OPEN, then the line the last WRITE reached; back
+// to the first line of the next page after the page overflows.
+TEST_F(PrinterFile, LinageCounterFollowsTheWrites) {
+  Result r = run_printing(
+      dir, file_program("           SELECT REPORT-FILE ASSIGN TO PRINTER.\n",
+                        "       FD  REPORT-FILE LINAGE IS 5 LINES.\n       01  PRT-LINE PIC X.\n",
+                        "       01  N PIC 999.\n       01  SEEN PIC X(20) VALUE SPACES.\n",
+                        "           OPEN OUTPUT REPORT-FILE.\n"
+                        "           MOVE LINAGE-COUNTER TO N.\n"
+                        "           DISPLAY \"OPEN \" N.\n"
+                        "           MOVE \"X\" TO PRT-LINE.\n"
+                        "           WRITE PRT-LINE BEFORE ADVANCING 2 LINES.\n"
+                        "           MOVE LINAGE-COUNTER OF REPORT-FILE TO N.\n"
+                        "           DISPLAY \"TWO \" N.\n"
+                        "           WRITE PRT-LINE BEFORE ADVANCING 2 LINES.\n"
+                        "           IF LINAGE-COUNTER = 5 DISPLAY \"FIVE\".\n"
+                        "           WRITE PRT-LINE BEFORE ADVANCING 2 LINES.\n"
+                        "           DISPLAY \"NEXT PAGE \" LINAGE-COUNTER.\n"
+                        "           CLOSE REPORT-FILE.\n"
+                        "           STOP RUN.\n"));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(without_cr(r.output), "OPEN 001\nTWO 003\nFIVE\nNEXT PAGE 001\n");
+}
+
 struct MistakeCase {
   const char* what;
   std::string select, fd, procedure;
@@ -144,21 +159,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "           WRITE DISK-REC AT END-OF-PAGE STOP RUN.\n",
                     "16: WRITE of this file takes no END-OF-PAGE phrase"},
         MistakeCase{"a SELECT without FD", kDisk, "", "           STOP RUN.\n", "6: file DISK-FILE has no FD entry"},
-        MistakeCase{"an indexed file", "           SELECT DISK-FILE ASSIGN TO \"I.DAT\" ORGANIZATION INDEXED.\n",
-                    kDiskFd, "           STOP RUN.\n", "6: ORGANIZATION INDEXED not supported"},
+        MistakeCase{"an indexed file without a key", "           SELECT DISK-FILE ASSIGN TO \"I.DAT\" ORGANIZATION INDEXED.\n",
+                    kDiskFd, "           STOP RUN.\n", "6: indexed file DISK-FILE needs a RECORD KEY"},
         MistakeCase{"a FILE STATUS item of the wrong size",
                     "           SELECT DISK-FILE ASSIGN TO \"D.DAT\" FILE STATUS WS-ITEM.\n", kDiskFd,
                     "           STOP RUN.\n", "6: FILE STATUS item WS-ITEM must be two characters"},
         MistakeCase{"a printer record past 255 bytes", kPrinter,
                     "       FD  REPORT-FILE.\n       01  PRT-LINE PIC X(300).\n", "           STOP RUN.\n",
                     "10: a printer file's record may be at most 255 bytes long"},
-        MistakeCase{"an OPTIONAL file", "           SELECT OPTIONAL DISK-FILE ASSIGN TO \"O.DAT\".\n", kDiskFd,
-                    "           STOP RUN.\n", "6: SELECT OPTIONAL not supported"},
+        MistakeCase{"a relative printer file", "           SELECT DISK-FILE ASSIGN TO PRINTER RELATIVE.\n", kDiskFd,
+                    "           STOP RUN.\n", "6: a printer file must be sequential"},
         MistakeCase{"LINAGE on a disk file", kDisk,
                     "       FD  DISK-FILE LINAGE IS 20 LINES.\n       01  DISK-REC PIC X(8).\n",
                     "           STOP RUN.\n", "9: LINAGE on a file that is not assigned to the printer not supported"},
         MistakeCase{"OPEN without a mode", kDisk, kDiskFd, "           OPEN DISK-FILE.\n",
-                    "16: INPUT, OUTPUT, I-O or EXTEND expected"}));
+                    "16: INPUT, OUTPUT, I-O or EXTEND expected"},
+        MistakeCase{"LINAGE-COUNTER without LINAGE", kDisk, kDiskFd, "           DISPLAY LINAGE-COUNTER.\n",
+                    "16: LINAGE-COUNTER needs a file with LINAGE"},
+        MistakeCase{"LINAGE-COUNTER of a file without LINAGE", kDisk, kDiskFd,
+                    "           DISPLAY LINAGE-COUNTER OF DISK-FILE.\n", "16: file DISK-FILE has no LINAGE"}));
 
 }  // namespace
 }  // namespace cobolc::testing

@@ -78,6 +78,88 @@ TEST(Codegen, ArithmeticGoesThroughTheEngine) {
             " .word 0x5823, 0x0143, 0x1024, 0x100D\n");
 }
 
+// S3 (overpunched) and P5 (packed) are converted into their shadows,
+// arithmetic-form copies after the temporaries (S3's at 0x1022, P5's at
+// 0x1026), the first time a statement reads them; each result goes into
+// the receiver's shadow and from there into the receiver. The next
+// arithmetic statement reads the shadows without converting again, until a
+// statement of another kind (DISPLAY here) may have changed the items.
+// The ADD's store into P5 is dead: the SUBTRACT stores P5 again before
+// anything reads it, so it is left out.
+TEST(Codegen, ArithmeticStatementsInARowKeepTheirOperandsConverted) {
+  const std::string convert_s3 = " .word 0x58A3, 0x0043, 0x100D, 0x1022\n";
+  const std::string convert_p5 = " .word 0x5905, 0x0045, 0x1015, 0x1026\n";
+  const std::string add_s3_to_p5 = " .word 0x500D, 0x10A3, 0x1026, 0x1022, 0x1C00, 0x00A0, 0x1026\n";
+  const std::string store_p5 = " .word 0x5825, 0x0025, 0x1026, 0x1015\n";
+  EXPECT_EQ(code_of(kItems, "ADD 1 TO S3\n           ADD S3 TO P5\n           SUBTRACT S3 FROM P5\n"
+                            "           DISPLAY A5\n           ADD S3 TO P5.\n       Q."),
+            convert_s3 +
+            " .word 0x500D, 0x1461, 0x1022, 0x101A, 0x1C00, 0x0060, 0x1022\n"
+            " .word 0x5823, 0x0143, 0x1022, 0x100D\n"
+            " line 15\n" + convert_p5 + add_s3_to_p5 +
+            " line 16\n .word 0x500D, 0x30A3, 0x1026, 0x1022, 0x1C00, 0x00A0, 0x1026\n" + store_p5 +
+            " line 17\n .word 0x6810, 0x0005, 0x1000, 0\n"
+            " line 18\n" + convert_s3 + convert_p5 + add_s3_to_p5 + store_p5);
+}
+
+// What makes a statement convert its operands again although only
+// arithmetic ran since: a receiver that overlaps the item (REDEFINES), a
+// receiver reached through a subscript (it may be anywhere), a label (a
+// paragraph that control may enter from elsewhere), a statement that is
+// not arithmetic. A receiver elsewhere keeps the shadow, and so does one
+// with X's bytes and description (W), which shares it.
+TEST(Codegen, ShadowsAreForgottenWhenTheItemMayHaveChanged) {
+  const std::string items =
+      "       01  G.\n           05  X PIC S9(3).\n       01  Y REDEFINES G PIC S99.\n"
+      "       01  W REDEFINES G PIC S9(3).\n"
+      "       01  Z PIC S9(3).\n       01  T.\n           05  E PIC S9(3) OCCURS 3.\n       01  I PIC 9.\n";
+  auto conversions_of_x = [&](const std::string& between) {
+    Compilation c = compile(program(items, "       P.\n           ADD 1 TO X\n           " + between +
+                                               "\n           ADD X TO Z.\n"));
+    EXPECT_TRUE(c.ok()) << messages(c);
+    // X (offset 0, three digits, trailing overpunch) into its shadow.
+    const std::string convert = " .word 0x58A3, 0x0043, 0x1000, ";
+    int n = 0;
+    for (size_t at = c.assembly.find(convert); at != std::string::npos; at = c.assembly.find(convert, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(conversions_of_x("ADD 1 TO Z"), 1);
+  EXPECT_EQ(conversions_of_x("ADD 1 TO Y"), 2);
+  EXPECT_EQ(conversions_of_x("ADD 1 TO W"), 1);
+  EXPECT_EQ(conversions_of_x("ADD 1 TO E (I)"), 2);
+  EXPECT_EQ(conversions_of_x("ADD 1 TO E (2)"), 1);
+  EXPECT_EQ(conversions_of_x("ADD 1 TO Z.\n       Q.\n           ADD 1 TO Z"), 2);
+  EXPECT_EQ(conversions_of_x("MOVE 1 TO Z"), 2);
+}
+
+// A store into an item is left out when the next store into it comes
+// before anything reads the item or leaves the straight line; reading it
+// through its shadow does not count. Counted: the stores of X's shadow
+// into X (three digits, trailing overpunch, at offset 0).
+TEST(Codegen, DeadStoresAreLeftOutUntilTheItemIsRead) {
+  const std::string items =
+      "       01  G.\n           05  X PIC S9(3).\n       01  U REDEFINES G PIC 9(3).\n"
+      "       01  Z PIC S9(3).\n       01  T.\n           05  E PIC S9(3) OCCURS 3.\n       01  I PIC 9.\n"
+      "       01  SMALL PIC 9.\n";
+  auto stores_into_x = [&](const std::string& between) {
+    Compilation c = compile(program(items, "       P.\n           ADD 1 TO X\n           " + between +
+                                               "\n           ADD 2 TO X.\n"));
+    EXPECT_TRUE(c.ok()) << messages(c);
+    const std::string store = ", 0x0143, ";
+    int n = 0;
+    for (size_t at = c.assembly.find(store); at != std::string::npos; at = c.assembly.find(store, at + 1))
+      n += c.assembly.compare(c.assembly.find(',', at + 10) + 2, 6, "0x1000") == 0;
+    return n;
+  };
+  EXPECT_EQ(stores_into_x("ADD 1 TO Z"), 1);
+  EXPECT_EQ(stores_into_x("ADD X TO Z"), 1);          // read through the shadow
+  EXPECT_EQ(stores_into_x("ADD U TO Z"), 2);          // the bytes read where they are
+  EXPECT_EQ(stores_into_x("ADD E (I) TO Z"), 2);      // a subscripted operand may be anywhere
+  EXPECT_EQ(stores_into_x("ADD 5 TO SMALL ON SIZE ERROR ADD 1 TO Z END-ADD"), 2);  // a branch
+  EXPECT_EQ(stores_into_x("DISPLAY Z"), 2);
+  EXPECT_EQ(stores_into_x("ADD 1 TO Z.\n       Q.\n           ADD 1 TO Z"), 2);
+}
+
 TEST(Codegen, SubscriptsGoThroughTheOccursTable) {
   Compilation c = compile(program("       01  T.\n           05  E PIC X(4) OCCURS 10.\n       01  I PIC 99.\n",
                                   "       P.\n           MOVE E (I) TO E (3).\n"));
@@ -129,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"       01  T.\n           05 E PIC X(3000) OCCURS 2.\n       01  I PIC 9.\n",
                   "           MOVE SPACES TO E (I).\n", "a table element longer than 2047 bytes not supported"},
         LimitCase{"       01  A PIC X.\n", "           MOVE A TO B.\n", "B is not defined"},
+        LimitCase{"       01  A PIC X(5).\n       01  N PIC 9V9.\n", "           MOVE N TO A.\n",
+                  "a number with decimal places cannot be moved to an alphanumeric item"},
+        LimitCase{"       01  A PIC X(5).\n", "           MOVE 1.5 TO A.\n",
+                  "a number with decimal places cannot be moved to an alphanumeric item"},
         LimitCase{"       01  N PIC 9(20).\n", "           COMPUTE N = N * N * N.\n",
                   "arithmetic with more than 31 digits not supported"},
         LimitCase{"       01  E PIC ZZ9.\n       01  A PIC X(40).\n", "           MOVE A TO E.\n",

@@ -36,6 +36,17 @@ inline std::string program(const std::string& working, const std::string& proced
          "       WORKING-STORAGE SECTION.\n" + working + "       PROCEDURE DIVISION.\n" + procedure;
 }
 
+// A program with files: its SELECT, FD and WORKING-STORAGE entries; the
+// first SELECT is on line 6, the PROCEDURE DIVISION's first paragraph MAIN
+// follows the WORKING-STORAGE entries.
+inline std::string file_program(const std::string& select, const std::string& fd, const std::string& working,
+                                const std::string& procedure) {
+  return "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. FILEPROG.\n       ENVIRONMENT DIVISION.\n"
+         "       INPUT-OUTPUT SECTION.\n       FILE-CONTROL.\n" + select +
+         "       DATA DIVISION.\n       FILE SECTION.\n" + fd + "       WORKING-STORAGE SECTION.\n" + working +
+         "       PROCEDURE DIVISION.\n       MAIN.\n" + procedure;
+}
+
 inline Compilation compile(const std::string& text) { return compile_source("test.cob", text, {}); }
 
 // The messages as "LINE: TEXT", one a line.

@@ -55,11 +55,15 @@ TEST_P(Corpus, CobolrtPrintsWhatGnuCobolPrints) {
   EXPECT_EQ(ours.status, 0) << ours.output;
 
   if (sh(dir, "command -v cobc >/dev/null").status != 0) GTEST_SKIP() << "cobc is not installed";
-  std::string subs;
-  for (size_t k = 1; k < programs.size(); ++k) subs += " " + programs[k] + ".cob";
-  Result g = sh(dir, "cobc -x -I '" + (kPrograms / "copy").string() + "' -o gnu_" + name + " " + name + ".cob" + subs);
+  // GnuCOBOL runs in a folder of its own: the data files the programs
+  // write are each run's own (the indexed files' formats differ).
+  const fs::path gnu = dir / "gnucobol";
+  fs::create_directory(gnu);
+  std::string sources;
+  for (const std::string& p : programs) sources += " '" + (kPrograms / (p + ".cob")).string() + "'";
+  Result g = sh(gnu, "cobc -x -I '" + (kPrograms / "copy").string() + "' -o gnu_" + name + sources);
   ASSERT_EQ(g.status, 0) << g.output;
-  Result theirs = sh(dir, "./gnu_" + name + " </dev/null");
+  Result theirs = sh(gnu, "./gnu_" + name + " </dev/null");
   // NAME.differs: lines "GNUCOBOL LINE|COBOLRT LINE" where cobolrt differs by design.
   std::string expected = theirs.output;
   std::istringstream differs(read(kPrograms / (name + ".differs")));

@@ -101,12 +101,16 @@ struct IndexedOpenCase {
   const char* what;
   std::string body;
   std::string status;
+  bool optional = false;  // SELECT OPTIONAL
+  int start_length = 0;   // the key bytes a START compares
 };
 
 class IndexedStatus : public IndexedFiles, public ::testing::WithParamInterface<IndexedOpenCase> {};
 
 TEST_P(IndexedStatus, IsStored) {
   FileSpec f = indexed("D:ST.DAT", 0);
+  f.handler_flags = GetParam().optional ? 1 : 0;
+  f.start_length = GetParam().start_length;
   Outcome r = run(program(GetParam().body + " line 1\n stop\n", ".byte 0, 0", files({f})));
   EXPECT_EQ(r.status, 0) << GetParam().what << r.output;
   EXPECT_EQ(r.lines, std::vector<int>{1}) << GetParam().what;
@@ -123,6 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
         IndexedOpenCase{"a key number other than the prime key", key_setup(1, 2) + open_file(0, 2), "39"},
         IndexedOpenCase{"a key set-up with the prime key", key_setup(0, 2) + open_file(0, 2), "00"},
         IndexedOpenCase{"INPUT of an absent file", open_file(0, 1), "35"},
+        // Key 01 05 is there; START = 01 FF on the first byte finds it, on the whole key not.
+        IndexedOpenCase{"START on a leading part of the key",
+                        open_file(0, 2) + " set_store #261, 0x3000\n" + write_file(0) + close_file(0) + open_file(0, 1) +
+                            " set_store #511, 0x3000\n" + start_file(0, 1),
+                        "00", false, 1},
+        IndexedOpenCase{"START on the whole key",
+                        open_file(0, 2) + " set_store #261, 0x3000\n" + write_file(0) + close_file(0) + open_file(0, 1) +
+                            " set_store #511, 0x3000\n" + start_file(0, 1),
+                        "23", false, 0},
+        IndexedOpenCase{"INPUT of an absent OPTIONAL file: an empty one", open_file(0, 1) + read_file(0), "10", true},
+        IndexedOpenCase{"I-O of an absent OPTIONAL file: made",
+                        open_file(0, 3) + " set_store #4, 0x3000\n" + write_file(0) + close_file(0) + open_file(0, 1) +
+                            read_file(0),
+                        "00", true},
         IndexedOpenCase{"READ NEXT of an empty file", open_file(0, 2) + close_file(0) + open_file(0, 1) + read_file(0),
                         "10"}));
 

@@ -101,6 +101,7 @@ struct OpenStatusCase {
   int organisation, mode;
   std::string existing;  // file contents; "-" for none
   std::string status;
+  bool optional = false;  // SELECT OPTIONAL: an absent file opens as an empty one
 };
 
 class OpenStatus : public SequentialFiles, public ::testing::WithParamInterface<OpenStatusCase> {};
@@ -109,9 +110,15 @@ TEST_P(OpenStatus, OfTheHandler) {
   const OpenStatusCase& c = GetParam();
   if (c.existing != "-") put_file("X.DAT", c.existing);
   FileSpec f{.k = 0, .name = "D:X.DAT", .organisation = c.organisation, .length = 8, .status = true};
-  Outcome r = run(program(open_file(0, c.mode) + " line 1\n stop\n", ".byte 0, 0", files({f})));
+  f.handler_flags = c.optional ? 1 : 0;
+  // After a successful OPEN INPUT or I-O a READ finds the file without records.
+  const bool reads = c.status == "00" && (c.mode == 1 || c.mode == 3);
+  Outcome r = run(program(open_file(0, c.mode) + (reads ? read_file(0) : "") + " line 1\n stop\n", ".byte 0, 0",
+                          files({f})));
   EXPECT_EQ(r.status, 0) << c.what;
-  EXPECT_EQ(status_of(0), c.status) << c.what;
+  EXPECT_EQ(status_of(0), reads ? "10" : c.status) << c.what;
+  // An absent OPTIONAL file opened I-O or EXTEND is made (empty); INPUT leaves it absent.
+  if (c.optional && c.existing == "-") EXPECT_EQ(std::filesystem::exists(dir / "X.DAT"), c.mode != 1) << c.what;
 }
 
 std::string header(const char* magic, int length, int count, int rewriting = 0) {
@@ -133,7 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenStatusCase{"a relative file read as sequential", 0x00, 1, header("CRR1", 8, 0), "30"},
                       OpenStatusCase{"a rewrite that never finished", 0x00, 3, header("CRS1", 8, 0, 1), "30"},
                       OpenStatusCase{"an empty file", 0x00, 1, "", "00"},
-                      OpenStatusCase{"I-O of a line sequential file", 0x30, 3, "text\r\n", "37"}));
+                      OpenStatusCase{"I-O of a line sequential file", 0x30, 3, "text\r\n", "37"},
+                      OpenStatusCase{"INPUT of an absent OPTIONAL file", 0x00, 1, "-", "00", true},
+                      OpenStatusCase{"I-O of an absent OPTIONAL relative file", 0x20, 3, "-", "00", true},
+                      OpenStatusCase{"EXTEND of an absent OPTIONAL file", 0x00, 0, "-", "00", true},
+                      OpenStatusCase{"INPUT of an absent OPTIONAL line file", 0x30, 1, "-", "00", true},
+                      OpenStatusCase{"EXTEND of an absent OPTIONAL line file", 0x30, 0, "-", "00", true},
+                      OpenStatusCase{"INPUT of a present OPTIONAL file", 0x00, 1, header("CRS1", 8, 0), "00", true}));
 
 class RelativeFiles : public FileProgramTest {};
 

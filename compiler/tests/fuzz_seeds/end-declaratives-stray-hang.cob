@@ -1,0 +1,7 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. STRAY.
+       PROCEDURE DIVISION.
+       MAIN.
+           DISPLAY "X"
+       END DECLARATIVES.
+           STOP RUN.
