@@ -2,6 +2,8 @@
 // parentheses before each operand, `(line, column)` with either left out,
 // and the standard AT LINE / COLUMN phrases after it, ERASE, BLANK SCREEN
 // and the options of a screen ACCEPT.
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "ast_screen.h"
@@ -127,6 +129,56 @@ void Parser::screen_at_phrase(ScreenPosition& p) {
   if (!any) fail("LINE or COLUMN expected");
 }
 
+// What a name is among the program's items: 0 no item, 1 items outside
+// tables only, 2 an item in a table (or a table) among them.
+int Parser::item_kind(const std::string& name) const {
+  if (!program_) return 0;
+  int kind = 0;
+  std::function<void(const DataItem&, bool)> walk = [&](const DataItem& item, bool in_table) {
+    in_table = in_table || item.occurs > 0;
+    if (item.name == name) kind = std::max(kind, in_table ? 2 : 1);
+    for (const auto& child : item.children) walk(*child, in_table);
+  };
+  for (const auto& item : program_->items) walk(*item, false);
+  return kind;
+}
+
+// An operand of a screen DISPLAY. After an item that is in no table, a
+// parenthesis is not its subscripts but the next operand's position
+// (DISPLAY (1, 1) NAME (2, 1) ADDRESS), as it is after a table element's
+// subscripts; a reference modification stays one.
+Operand Parser::screen_operand() {
+  if (at(TokenKind::Word) && item_kind(peek().text) == 2) {
+    // A table element: its subscripts, then perhaps a position.
+    position_may_follow_ = true;
+    try {
+      Operand o = operand();
+      position_may_follow_ = false;
+      return o;
+    } catch (const ParseError&) {
+      position_may_follow_ = false;
+      throw;
+    }
+  }
+  if (!at(TokenKind::Word) || item_kind(peek().text) != 1) return operand();
+  size_t k = 1;
+  while ((at("OF", k) || at("IN", k)) && at(TokenKind::Word, k + 1)) k += 2;
+  if (!at(TokenKind::LeftParen, k)) return operand();
+  const size_t start = i_;
+  i_ += k;
+  const bool modified = modification_follows();
+  i_ = start;
+  if (modified) return operand();
+  Operand o;
+  o.where = peek().where;
+  Reference r;
+  r.where = peek().where;
+  r.name = next().text;
+  while (accept("OF") || accept("IN")) r.qualifiers.push_back(expect_name("qualifying name"));
+  o.ref = std::move(r);
+  return o;
+}
+
 // DISPLAY {[position] [ERASE [EOS | SCREEN]] operand [at-phrase]}...
 //         [UPON name] [WITH {BLANK SCREEN | ERASE [EOS] | NO ADVANCING}...] [END-DISPLAY]
 // The operands before the first screen phrase are in s.sources already.
@@ -210,7 +262,7 @@ void Parser::screen_display(Statement& s) {
       }
     } else if (at_operand_start() && !at("UPON") && !at("WITH") && !(at("NO") && at("ADVANCING", 1)) && !at_verb() &&
                !at_statement_end() && !at("END-DISPLAY")) {
-      pending.value = operand();
+      pending.value = screen_operand();
       pending_used = true;
       flush();
     } else {

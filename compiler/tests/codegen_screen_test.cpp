@@ -55,6 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
                   " .word 0x6808, 0x7002, 0x101C, 0x0101\n"},
         ShapeCase{"DISPLAY \"A\" (2, 2) \"B\".",
                   " .word 0x6800, 0x0001, 0x101C, 0\n .word 0x6800, 0x5001, 0x101D, 0x0202\n"},
+        // After an item outside tables a parenthesis is the next position;
+        // a reference modification stays one.
+        ShapeCase{"DISPLAY (1, 1) NAM (2, 1) \"B\".",
+                  " .word 0x6800, 0x5006, 0x1002, 0x0101\n .word 0x6800, 0x5001, 0x101C, 0x0201\n"},
+        ShapeCase{"DISPLAY (1, 1) G1 OF G (2, 1) \"B\".",
+                  " .word 0x6800, 0x5002, 0x1018, 0x0101\n .word 0x6800, 0x5001, 0x101C, 0x0201\n"},
+        ShapeCase{"DISPLAY (1, 1) NAM (1:2) (2, LIN) \"B\".",
+                  " .word 0x6800, 0x5002, 0x1002, 0x0101\n .word 0x5862, 0x00C4, 0x1000, 0x101D\n"
+                  " .word 0x8A64, 0x101D, 0xF006\n .word 0x6800, 0x4801, 0x101C, 0x0200\n"},
         // A binary item shows its digits, at the position.
         ShapeCase{"DISPLAY (2, 1) BIN.",
                   " .word 0x88A0, 0x101A, 0x1020\n .word 0x5825, 0x00C4, 0x1020, 0x101C\n"
@@ -111,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         // ACCEPT FROM form 5: the terminator code of the last screen ACCEPT.
         ShapeCase{"ACCEPT CNT FROM ESCAPE KEY.",
                   " .word 0x0485, 0x101C\n .word 0x5862, 0x00C3, 0x101C, 0x100D\n"}));
+
+// A table element takes its subscripts first; a position may follow them.
+TEST(ScreenDisplay, ATableElementsSubscriptsComeBeforeItsPosition) {
+  const char* table = "       01  T.\n           05  TE PIC X OCCURS 3.\n";
+  EXPECT_EQ(code_of(table, "DISPLAY (1, 1) TE (2) (3, 1) \"X\"."),
+            " .word 0x6800, 0x5001, 0x1001, 0x0101\n .word 0x6800, 0x5001, 0x1003, 0x0301\n");
+  EXPECT_EQ(code_of(table, "DISPLAY (1, 1) TE (3) (1:1) (3, 1) \"X\"."),
+            " .word 0x6800, 0x5001, 0x1002, 0x0101\n .word 0x6800, 0x5001, 0x1003, 0x0301\n");
+}
 
 struct RefusedCase {
   std::string statement;
