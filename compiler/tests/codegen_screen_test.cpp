@@ -193,7 +193,10 @@ TEST_F(ScreenTerminal, PositionsFieldsAndKeys) {
                 "           ACCEPT COD AT POS.\n"
                 "           ACCEPT K FROM ESCAPE KEY.\n"
                 "           DISPLAY (15, 1) \"LAST KEY=\" K.\n"
-                "           ACCEPT COD AT 1601.\n"
+                "           ACCEPT COD AT 1601 WITH SECURE AUTO-SKIP.\n"
+                "           ACCEPT K FROM ESCAPE KEY.\n"
+                "           DISPLAY (17, 1) \"SECRET=\" COD \" KEY=\" K.\n"
+                "           ACCEPT COD AT 1801.\n"
                 "           STOP RUN.\n"));
   ASSERT_EQ(sh(dir, tool("cobolc") + " FORM.cob").status, 0);
   ASSERT_EQ(sh(dir, tool("coblink") + " -o FORM.exe FORM.obj").status, 0);
@@ -232,6 +235,11 @@ TEST_F(ScreenTerminal, PositionsFieldsAndKeys) {
   EXPECT_TRUE(tmux.wait_for([&](const std::string&) { return tmux.format("#{cursor_x},#{cursor_y}") == "0,13"; }));
   tmux.send("Escape");
   EXPECT_TRUE(tmux.wait_for_text("LAST KEY=01", &screen)) << screen;
+  // SECURE shows stars; AUTO-SKIP ends the field at its last character,
+  // with the code 00.
+  tmux.type("WXYZ");
+  EXPECT_TRUE(tmux.wait_for_text("SECRET=WXYZ KEY=00", &screen)) << screen;
+  EXPECT_EQ(tmux.row(15), "****") << screen;
   tmux.send("Enter");
   EXPECT_TRUE(tmux.wait_for_end());
 }
