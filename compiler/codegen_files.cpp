@@ -347,8 +347,14 @@ void Generator::file_statement(const Statement& s) {
                               (s.read_next ? kReadNext : 0)));
     emit(".addr " + f->label);
     if (clause) emit(".addr " + target);
-    if (s.into_from) move(record_area(*f), into, s.where);
-    if (clause) exception_branches(s, target, false);
+    if (clause) {
+      exception_branches(s, target, false, f, s.into_from ? &into : nullptr);
+    } else if (s.into_from) {
+      const std::string failed = label();
+      branch_if_failed(*f, failed, s.where);
+      move(record_area(*f), into, s.where);
+      place(failed);
+    }
     return;
   }
   // WRITE and REWRITE.

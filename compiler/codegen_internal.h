@@ -324,7 +324,9 @@ public:
   void delete_statement(const Statement& s);
   void start_statement(const Statement& s);
   void status_branches(const Statement& s, const FileInfo& f);
-  void exception_branches(const Statement& s, const std::string& target, bool clause_follows);
+  void exception_branches(const Statement& s, const std::string& target, bool clause_follows,
+                          const FileInfo* succeeded_only = nullptr, const Field* into = nullptr);
+  void branch_if_failed(const FileInfo& f, const std::string& target, const Location& where);
   // ---- DECLARATIVES (codegen_declaratives.cpp) ----
   void prepare_declaratives();
   void declaratives_table();

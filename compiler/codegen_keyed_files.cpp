@@ -135,16 +135,36 @@ bool Generator::key_matches(const FileInfo& f, const Reference& key, const char*
 // The code after a keyed instruction. clause_follows: its exception
 // statements come right after it and the target is past them (WRITE and
 // REWRITE); otherwise the target is where they start, taken when the
-// exception occurs (READ, DELETE, START).
-void Generator::exception_branches(const Statement& s, const std::string& target, bool clause_follows) {
+// exception occurs (READ, DELETE, START). A READ, DELETE or START also goes
+// on past its instruction after a failure its clause does not take (a
+// permanent error, once the USE procedure or the FILE STATUS has it): with
+// `succeeded_only` its NOT AT END / NOT INVALID KEY statements, and READ's
+// move INTO, run only when the statement succeeded.
+void Generator::exception_branches(const Statement& s, const std::string& target, bool clause_follows,
+                                   const FileInfo* succeeded_only, const Field* into) {
   const std::string done = label();
   const Statements& first = clause_follows ? s.then_branch : s.else_branch;
   const Statements& second = clause_follows ? s.else_branch : s.then_branch;
+  if (succeeded_only && (into || !first.empty())) branch_if_failed(*succeeded_only, done, s.where);
+  if (into) move(record_area(*succeeded_only), *into, s.where);
   statements(first);
   if (!second.empty()) emit("goto " + done);
   place(target);
   statements(second);
   place(done);
+}
+
+// Branches when the file's last operation failed: the run-time keeps that
+// in bit 6 of the block's state byte, whose other bits, for a file open
+// for input or I-O, stay below it.
+void Generator::branch_if_failed(const FileInfo& f, const std::string& target, const Location& where) {
+  Field state;
+  state.ref = block_ref(f, 3);
+  state.length = 1;
+  Field failed;
+  failed.ref = constant("@");  // 0x40
+  failed.length = 1;
+  compare_branch(state, failed, Relation::GreaterEqual, true, target, where);
 }
 
 // A sequential WRITE of a keyed file: the run-time goes on past the
@@ -187,7 +207,7 @@ void Generator::delete_statement(const Statement& s) {
   emit(".addr " + f->label);
   if (!clause) return;
   emit(".addr " + target);
-  exception_branches(s, target, false);
+  exception_branches(s, target, false, f);
 }
 
 void Generator::start_statement(const Statement& s) {
@@ -237,7 +257,7 @@ void Generator::start_statement(const Statement& s) {
   emit(".addr " + f->label);
   if (!clause) return;
   emit(".addr " + target);
-  exception_branches(s, target, false);
+  exception_branches(s, target, false, f);
 }
 
 }  // namespace cobolc

@@ -3,7 +3,9 @@
       * File status values of edge cases, as each run stores them:
       * relative number 0, CLOSE of a closed file, an indexed WRITE of
       * the last key again, READ after the end, OPEN I-O of an absent
-      * file, READ NEXT after a READ by key in dynamic access.
+      * file, READ NEXT after a READ by key in dynamic access; a READ
+      * that fails past the end runs neither AT END nor NOT AT END and
+      * moves nothing INTO.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -33,6 +35,7 @@
        01  IDX-STATUS PIC XX.
        01  IDY-STATUS PIC XX.
        01  REL-KEY PIC 9(4).
+       01  INTO-AREA PIC X(4).
        PROCEDURE DIVISION.
        MAIN.
            OPEN OUTPUT REL-FILE.
@@ -58,6 +61,13 @@
            DISPLAY "FST-05 READ AT END " IDX-STATUS.
            READ IDX-FILE.
            DISPLAY "FST-06 READ AFTER END " IDX-STATUS.
+           MOVE "----" TO INTO-AREA.
+           READ IDX-FILE INTO INTO-AREA
+               AT END DISPLAY "FST-10 FAIL AT END"
+               NOT AT END DISPLAY "FST-10 FAIL NOT AT END"
+           END-READ.
+           READ IDX-FILE INTO INTO-AREA.
+           DISPLAY "FST-10 NEITHER BRANCH " INTO-AREA.
            CLOSE IDX-FILE.
            OPEN I-O IDY-FILE.
            DISPLAY "FST-07 I-O ABSENT " IDY-STATUS.
