@@ -77,6 +77,25 @@ ScreenPosition Parser::screen_position() {
   ScreenPosition p;
   p.where = peek().where;
   expect(TokenKind::LeftParen, "(");
+  const Token& first = peek();
+  const size_t comma = first.text.find('.');
+  if (first.kind == TokenKind::Number && special_ && special_->decimal_comma && comma != std::string::npos &&
+      first.text[0] != '+' && first.text[0] != '-') {
+    // Under DECIMAL-POINT IS COMMA "(5,10)" is the one literal 5,10 and
+    // "( ,10)" the literal ,10: the line and the column are its two parts.
+    next();
+    auto part = [&](const std::string& digits, ScreenCoordinate& c) {
+      if (digits.size() > 3 || std::stoi(digits) > 255)
+        fail_at(first.where, "a line or column of 0 to 255 expected, not " + digits);
+      c.where = first.where;
+      c.given = true;
+      c.literal = std::stoi(digits);
+    };
+    if (comma > 0) part(first.text.substr(0, comma), p.line);
+    part(first.text.substr(comma + 1), p.column);
+    expect(TokenKind::RightParen, ")");
+    return p;
+  }
   if (!at(TokenKind::RightParen) && !peek().after_comma) p.line = screen_coordinate();
   if (!at(TokenKind::RightParen)) {
     if (!peek().after_comma) fail("a comma expected between the line and the column");

@@ -130,6 +130,21 @@ TEST(ScreenDisplay, ATableElementsSubscriptsComeBeforeItsPosition) {
             " .word 0x6800, 0x5001, 0x1002, 0x0101\n .word 0x6800, 0x5001, 0x1003, 0x0301\n");
 }
 
+// Under DECIMAL-POINT IS COMMA "(5,10)" is one numeric literal, 5,10, and
+// "( ,10)" the literal ,10; their parts are the line and the column.
+TEST(ScreenDisplay, UnderDecimalPointIsCommaALiteralHoldsLineAndColumn) {
+  Compilation c = compile(
+      "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. DC.\n       ENVIRONMENT DIVISION.\n"
+      "       CONFIGURATION SECTION.\n       SPECIAL-NAMES.\n           DECIMAL-POINT IS COMMA.\n"
+      "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n       01  A PIC X.\n"
+      "       PROCEDURE DIVISION.\n       P.\n           DISPLAY (5,10) A.\n           DISPLAY ( ,12) A.\n"
+      "           DISPLAY (7, 3) A.\n           DISPLAY (300,1) A.\n");
+  EXPECT_EQ(messages(c), "15: a line or column of 0 to 255 expected, not 300\n");
+  EXPECT_NE(c.assembly.find(" .word 0x6800, 0x5001, 0x1000, 0x050A\n"), std::string::npos) << c.assembly;
+  EXPECT_NE(c.assembly.find(" .word 0x6800, 0x1001, 0x1000, 0x000C\n"), std::string::npos) << c.assembly;
+  EXPECT_NE(c.assembly.find(" .word 0x6800, 0x5001, 0x1000, 0x0703\n"), std::string::npos) << c.assembly;
+}
+
 struct RefusedCase {
   std::string statement;
   std::string message;
