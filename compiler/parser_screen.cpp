@@ -212,6 +212,7 @@ void Parser::screen_display(Statement& s) {
   s.sources.clear();
   ScreenOperand pending;   // a position or ERASE waiting for its operand
   bool pending_used = false;
+  bool positioned_by_at = false;  // the last operand has an AT phrase
   pending.where = peek().where;
   auto flush = [&] {
     if (pending_used) screen->operands.push_back(std::move(pending));
@@ -241,9 +242,15 @@ void Parser::screen_display(Statement& s) {
       pending.position = screen_position();
       pending_used = true;
     } else if (accept("ERASE")) {
+      // After an AT phrase ERASE is the operand's own (WITH left out);
+      // otherwise it goes with the next operand, as a position does.
       if (erase_words()) {
-        pending.erase = true;
-        pending_used = true;
+        if (positioned_by_at && !pending_used) {
+          screen->operands.back().erase = true;
+        } else {
+          pending.erase = true;
+          pending_used = true;
+        }
       }
     } else if (at("AT") || at("LINE") || (column_word(peek()) && (at(TokenKind::Number, 1) || at("NUMBER", 1)))) {
       ScreenOperand& o = last_operand();
@@ -251,6 +258,7 @@ void Parser::screen_display(Statement& s) {
       ScreenPosition p;
       screen_at_phrase(p);
       o.position = std::move(p);
+      positioned_by_at = true;
     } else if (at("BLANK") && at("SCREEN", 1)) {
       next();
       next();
@@ -284,6 +292,7 @@ void Parser::screen_display(Statement& s) {
       pending.value = screen_operand();
       pending_used = true;
       flush();
+      positioned_by_at = false;
     } else {
       break;
     }

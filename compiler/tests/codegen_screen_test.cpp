@@ -82,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                   " .word 0x6800, 0x2802, 0x101C, 0\n"},
         ShapeCase{"DISPLAY \"AB\" AT LINE 1 COL 1 WITH BLANK SCREEN.",
                   " .word 0x6808, 0x5000, 0, 0x0101\n .word 0x6800, 0x5002, 0x101C, 0x0101\n"},
-        ShapeCase{"DISPLAY \"AB\" AT LINE 2 COL 1 WITH ERASE EOS.", " .word 0x6808, 0x5002, 0x101C, 0x0201\n"}));
+        ShapeCase{"DISPLAY \"AB\" AT LINE 2 COL 1 WITH ERASE EOS.", " .word 0x6808, 0x5002, 0x101C, 0x0201\n"},
+        ShapeCase{"DISPLAY \"AB\" AT 0201 ERASE \"CD\".",
+                  " .word 0x6808, 0x5002, 0x101C, 0x0201\n .word 0x6800, 0x0002, 0x101E, 0\n"},
+        // ERASE without a position: from the cursor, after the text before it.
+        ShapeCase{"DISPLAY \"AB\" ERASE.", " .word 0x6800, 0x0002, 0x101C, 0\n .word 0x6808, 0x0000, 0, 0\n"}));
 
 // ACCEPT 0x4800 | size (alphanumeric: the length; numeric: digits, 0x20
 // signed, decimal places << 6, 16 for an integer entered from the right),
