@@ -224,7 +224,7 @@ void Parser::screen_display(Statement& s) {
     // ERASE, ERASE EOS and ERASE SCREEN clear from the position on; the
     // run-time has no erase of a line alone.
     const Location where = t_[i_ - 1].where;
-    if (at("EOL") || at("LINE")) {
+    if (at("EOL")) {
       d_.not_supported(where, "ERASE " + next().text);
       return false;
     }
