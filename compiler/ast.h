@@ -196,6 +196,7 @@ struct Statement;
 using Statements = std::vector<Statement>;
 struct TextStatement;  // INSPECT, STRING, UNSTRING and SEARCH (ast_strings.h)
 struct SortStatement;  // SORT and MERGE (ast_sort.h)
+struct ScreenStatement;  // DISPLAY and ACCEPT at screen positions (ast_screen.h)
 
 struct Target {
   Reference ref;
@@ -325,6 +326,8 @@ struct Statement {
   std::shared_ptr<TextStatement> text;
   // SORT and MERGE.
   std::shared_ptr<SortStatement> sort;
+  // DISPLAY and ACCEPT at screen positions or with screen options.
+  std::shared_ptr<ScreenStatement> screen;
 };
 
 struct Paragraph {
