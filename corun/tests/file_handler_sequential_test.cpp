@@ -118,7 +118,9 @@ TEST_P(OpenStatus, OfTheHandler) {
   EXPECT_EQ(r.status, 0) << c.what;
   EXPECT_EQ(status_of(0), reads ? "10" : c.status) << c.what;
   // An absent OPTIONAL file opened I-O or EXTEND is made (empty); INPUT leaves it absent.
-  if (c.optional && c.existing == "-") EXPECT_EQ(std::filesystem::exists(dir / "X.DAT"), c.mode != 1) << c.what;
+  if (c.optional && c.existing == "-") {
+    EXPECT_EQ(std::filesystem::exists(dir / "X.DAT"), c.mode != 1) << c.what;
+  }
 }
 
 std::string header(const char* magic, int length, int count, int rewriting = 0) {
