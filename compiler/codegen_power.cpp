@@ -109,6 +109,7 @@ Field Generator::run_time_power(const Field& base, const Field& exponent, int re
     emit("branch 7, " + lost);
     emit("goto " + stored);
     place(lost);
+    rescale_into(number("0"), result);  // a number for the receiver that keeps its value
     alphanumeric_move(text("1"), failed);
     place(stored);
   }
