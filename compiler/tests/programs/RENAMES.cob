@@ -51,8 +51,13 @@
            ELSE DISPLAY "REN-08 OK" END-IF.
            IF ID-AND-NAME (1:4) = "1235" DISPLAY "REN-09 OK"
            ELSE DISPLAY "REN-09 FAIL" END-IF.
-           MOVE SPACES TO LAST-TO-BAL.
+           MOVE ALL "Q" TO LAST-TO-BAL.
            DISPLAY "REN-10 " CUSTOMER "|".
+           MOVE "ZZ" TO CUST-CODE.
+           INITIALIZE LAST-TO-BAL.
+           DISPLAY "REN-12 " CUSTOMER "|".
+           MOVE 77 TO CUST-KEY OF CUSTOMER.
+           DISPLAY "REN-13 " CUST-ID.
            OPEN OUTPUT CARDS.
            MOVE "K001" TO CARD-KEY. MOVE 42 TO CARD-QTY.
            MOVE "NOTE1" TO CARD-NOTE.
