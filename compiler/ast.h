@@ -200,6 +200,7 @@ struct Condition {
 struct Statement;
 using Statements = std::vector<Statement>;
 struct TextStatement;  // INSPECT, STRING, UNSTRING and SEARCH (ast_strings.h)
+struct ScreenStatement;  // DISPLAY and ACCEPT at screen positions (ast_screen.h)
 
 struct Target {
   Reference ref;
@@ -326,6 +327,8 @@ struct Statement {
   // INSPECT, STRING, UNSTRING, SEARCH; ON OVERFLOW statements are in
   // then_branch, NOT ON OVERFLOW in else_branch.
   std::shared_ptr<TextStatement> text;
+  // DISPLAY and ACCEPT at screen positions or with screen options.
+  std::shared_ptr<ScreenStatement> screen;
 };
 
 struct Paragraph {

@@ -1,5 +1,6 @@
 // ACCEPT: FROM DATE, DAY and TIME (the run-time's ACCEPT FROM; DATE
-// YYYYMMDD and DAY YYYYDDD with the century put in front), FROM
+// YYYYMMDD and DAY YYYYDDD with the century put in front), FROM ESCAPE KEY
+// (the terminator code of the last screen ACCEPT), FROM
 // DAY-OF-WEEK (the host's extension instruction 0xA003), and from the
 // keyboard: the run-time's line-mode ACCEPT, which reads a typed line
 // (under corun on a pipe, a line of standard input).
@@ -14,13 +15,16 @@ namespace {
 constexpr unsigned kAcceptFrom = 0x0480, kScreenAccept = 0x4800, kDayOfWeek = 0xA003;
 // The ACCEPT flags word's first byte: bit 6 a numeric field; second byte:
 // bit 0 JUSTIFIED RIGHT (alphanumeric).
-constexpr unsigned kNumericField = 0x4000, kJustifiedField = 0x0001;
+constexpr unsigned kNumericField = 0x4000, kJustifiedField = 0x0001, kUpdateField = 0x0010;
+// Decimal places 16-31 in the size word: an integer field entered from the right.
+constexpr int kEnteredFromTheRight = 16;
 // The size word's 11 bits (the line itself holds at most 80 characters).
 constexpr int kLongestField = 2047;
 
 }  // namespace
 
 void Generator::accept(const Statement& s) {
+  if (s.screen) return screen_accept(s);
   Field dst;
   if (!field(s.targets[0].ref, dst)) return;
   std::string device = s.from;
@@ -63,25 +67,29 @@ void Generator::accept(const Statement& s) {
     move(t, dst, s.where);
     return;
   }
-  unsigned form = device == "DATE" ? 1 : device == "DAY" ? 2 : device == "TIME" ? 3 : 0;
+  // ESCAPE KEY: the two digits of how the last screen ACCEPT ended.
+  unsigned form = device == "DATE" ? 1 : device == "DAY" ? 2 : device == "TIME" ? 3 : device == "ESCAPE KEY" ? 5 : 0;
   if (!form) {
     if (m != program_.special.mnemonics.end()) d_.error(s.where, "ACCEPT FROM " + s.from + ": not CONSOLE or SYSIN");
     else d_.not_supported(s.where, "ACCEPT FROM " + s.from);
     return;
   }
-  const int length = form == 1 ? 6 : form == 2 ? 5 : 8;
+  const int length = form == 1 ? 6 : form == 2 ? 5 : form == 5 ? 2 : 8;
   Field t = temporary(length, 0, false);
   emit(".word " + word_text(kAcceptFrom | form) + ", " + t.ref);
   move(t, dst, s.where);
 }
 
-// The line-mode ACCEPT instruction: the size word, the flags word, the
-// receiving item and a position word (unused in line mode). An alphanumeric
-// item takes the typed characters as they are; a numeric one takes digits,
-// a decimal point and a sign, and the run-time asks again after anything
+// The ACCEPT instruction: the size word, the flags word, the receiving
+// item and a position word (unused in line mode). An alphanumeric item
+// takes the typed characters as they are; a numeric one takes digits, a
+// decimal point and a sign, and the run-time asks again after anything
 // else. A numeric item that is not display digits with a trailing sign
-// byte (or unsigned) gets the number through such a temporary.
-void Generator::keyboard_accept(const Field& dst, const Location& where) {
+// byte (or unsigned) gets the number through such a temporary, which a
+// screen field with UPDATE starts from the item's value. `screen` gives a
+// screen field's flags and position; its integer fields are entered from
+// the right, calculator fashion.
+void Generator::keyboard_accept(const Field& dst, const Location& where, const ScreenField* screen) {
   const bool group = dst.item && dst.item->is_group();
   if (dst.edited && !group) {
     d_.not_supported(where, "ACCEPT of an edited item from the keyboard");
@@ -92,8 +100,9 @@ void Generator::keyboard_accept(const Field& dst, const Location& where) {
       d_.not_supported(where, "ACCEPT of an item longer than 2047 bytes from the keyboard");
       return;
     }
-    emit(".word " + word_text(kScreenAccept | unsigned(dst.length)) + ", " +
-         word_text(dst.justified && !group ? kJustifiedField : 0u) + ", " + dst.ref + ", 0");
+    const unsigned flags = screen ? screen->flags : dst.justified && !group ? kJustifiedField : 0u;
+    emit(".word " + word_text(kScreenAccept | unsigned(dst.length)) + ", " + word_text(flags) + ", " + dst.ref + ", " +
+         (screen ? screen->position : "0"));
     return;
   }
   const int digits = dst.storage == Storage::Binary ? std::max(1, dst.digits) : dst.digits;
@@ -102,8 +111,11 @@ void Generator::keyboard_accept(const Field& dst, const Location& where) {
     return;
   }
   Field typed = dst.arithmetic_form() ? dst : temporary(digits, dst.scale, dst.is_signed);
-  unsigned size = unsigned(typed.digits) | (typed.is_signed ? 0x20u : 0u) | unsigned(typed.scale) << 6;
-  emit(".word " + word_text(kScreenAccept | size) + ", " + word_text(kNumericField) + ", " + typed.ref + ", 0");
+  const int places = screen && typed.scale == 0 ? kEnteredFromTheRight : typed.scale;
+  unsigned size = unsigned(typed.digits) | (typed.is_signed ? 0x20u : 0u) | unsigned(places) << 6;
+  if (screen && (screen->flags & kUpdateField) && typed.ref != dst.ref) numeric_store(dst, typed);
+  emit(".word " + word_text(kScreenAccept | size) + ", " + word_text(kNumericField | (screen ? screen->flags : 0u)) + ", " +
+       typed.ref + ", " + (screen ? screen->position : "0"));
   if (typed.ref != dst.ref) numeric_store(typed, dst);
 }
 

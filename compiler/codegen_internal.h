@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "ast_screen.h"
 #include "codegen.h"
 
 namespace cobolc {
@@ -214,7 +215,19 @@ public:
   std::string sub_ref(const std::string& ref, int by) const;
   // ---- console ACCEPT (codegen_console.cpp) ----
   void accept(const Statement& s);
-  void keyboard_accept(const Field& dst, const Location& where);
+  // A screen ACCEPT's flags word (the item's kind added) and position word.
+  struct ScreenField {
+    unsigned flags = 0;
+    std::string position = "0";
+  };
+  void keyboard_accept(const Field& dst, const Location& where, const ScreenField* screen = nullptr);
+  // ---- DISPLAY and ACCEPT at screen positions (codegen_screen.cpp) ----
+  bool display_operand(const Operand& o, unsigned flags, std::vector<Field>& parts);
+  void screen_display(const Statement& s);
+  void screen_accept(const Statement& s);
+  bool screen_position(const ScreenPosition& p, unsigned& flags, std::string& word);
+  bool screen_coordinate(const ScreenCoordinate& c, unsigned given, unsigned variable, int offset, unsigned& flags,
+                         unsigned& literal);
   // ---- class names (codegen_classes.cpp) ----
   void class_test(const Condition& c, const Field& f, bool sense, const std::string& target);
   std::string counter_cell();

@@ -352,7 +352,55 @@ void Generator::alter(const Statement& s) {
 
 // ---- DISPLAY -------------------------------------------------------------------------
 
+// The fields that show one DISPLAY operand: binary and packed items as
+// their digits after a sign (and a decimal point), the rest as stored.
+bool Generator::display_operand(const Operand& o, unsigned flags, std::vector<Field>& parts) {
+  Field f;
+  ++dynamic_allowed_;
+  const bool found = operand_field(o, nullptr, f);
+  --dynamic_allowed_;
+  if (!found) return false;
+  if ((flags & 1) && variable_length(f)) {
+    d_.not_supported(o.where, "DISPLAY UPON PRINTER of a group holding OCCURS DEPENDING ON");
+    return false;
+  }
+  if (!current_length(f, o.where)) return false;
+  if (!f.length_cell.empty() && (flags & 1)) {
+    d_.not_supported(o.where, "DISPLAY UPON PRINTER of a reference modification of variable length");
+    return false;
+  }
+  if (f.figurative) {
+    f.length = 1;
+  } else if (f.numeric && o.is_literal()) {
+    // A numeric literal shows as written.
+    f.ref = constant(o.literal.text);
+    f.length = int(o.literal.text.size());
+  } else if (f.numeric && (f.storage == Storage::Binary || f.storage == Storage::Packed)) {
+    // Binary and packed items show their digits, after a sign when signed.
+    Field t = temporary(f.storage == Storage::Binary ? std::max(1, f.digits) : f.digits, f.scale, f.is_signed);
+    if (f.is_signed) t.kind = kKindLeadingSeparate;
+    numeric_store(f, t);
+    if (f.scale > 0 && f.scale <= f.digits) {
+      // Decimal places show after a decimal point, as GnuCOBOL shows them.
+      Field whole = t, point = t, fraction = t;
+      whole.length = t.length - f.scale;
+      point.ref = constant(program_.special.decimal_comma ? "," : ".");
+      point.length = 1;
+      fraction.ref = offset_ref(t.ref, whole.length);
+      fraction.length = f.scale;
+      if (whole.length > 0) parts.push_back(whole);
+      parts.push_back(point);
+      parts.push_back(fraction);
+      return true;
+    }
+    f = t;
+  }
+  parts.push_back(f);
+  return true;
+}
+
 void Generator::display(const Statement& s) {
+  if (s.screen) return screen_display(s);
   unsigned flags = 0;
   if (!s.upon.empty()) {
     std::string device = s.upon;
@@ -365,49 +413,8 @@ void Generator::display(const Statement& s) {
     }
   }
   std::vector<Field> parts;
-  for (const Operand& o : s.sources) {
-    Field f;
-    ++dynamic_allowed_;
-    const bool found = operand_field(o, nullptr, f);
-    --dynamic_allowed_;
-    if (!found) return;
-    if ((flags & 1) && variable_length(f)) {
-      d_.not_supported(o.where, "DISPLAY UPON PRINTER of a group holding OCCURS DEPENDING ON");
-      return;
-    }
-    if (!current_length(f, o.where)) return;
-    if (!f.length_cell.empty() && (flags & 1)) {
-      d_.not_supported(o.where, "DISPLAY UPON PRINTER of a reference modification of variable length");
-      return;
-    }
-    if (f.figurative) {
-      f.length = 1;
-    } else if (f.numeric && o.is_literal()) {
-      // A numeric literal shows as written.
-      f.ref = constant(o.literal.text);
-      f.length = int(o.literal.text.size());
-    } else if (f.numeric && (f.storage == Storage::Binary || f.storage == Storage::Packed)) {
-      // Binary and packed items show their digits, after a sign when signed.
-      Field t = temporary(f.storage == Storage::Binary ? std::max(1, f.digits) : f.digits, f.scale, f.is_signed);
-      if (f.is_signed) t.kind = kKindLeadingSeparate;
-      numeric_store(f, t);
-      if (f.scale > 0 && f.scale <= f.digits) {
-        // Decimal places show after a decimal point, as GnuCOBOL shows them.
-        Field whole = t, point = t, fraction = t;
-        whole.length = t.length - f.scale;
-        point.ref = constant(program_.special.decimal_comma ? "," : ".");
-        point.length = 1;
-        fraction.ref = offset_ref(t.ref, whole.length);
-        fraction.length = f.scale;
-        if (whole.length > 0) parts.push_back(whole);
-        parts.push_back(point);
-        parts.push_back(fraction);
-        continue;
-      }
-      f = t;
-    }
-    parts.push_back(f);
-  }
+  for (const Operand& o : s.sources)
+    if (!display_operand(o, flags, parts)) return;
   for (size_t k = 0; k < parts.size(); ++k) {
     bool last = k + 1 == parts.size();
     if (!parts[k].length_cell.empty()) {

@@ -101,6 +101,7 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
   const size_t n = t.size();
   bool picture_next = false;
   bool comment_entry = false;  // after AUTHOR. and the like: free text up to the next area-A line
+  bool comma_seen = false;     // a "," separator since the last token
   size_t i = 0;
   auto where = [&](size_t at) {
     int line = at < s.line.size() ? s.line[at] : (s.line.empty() ? 1 : s.line.back());
@@ -112,6 +113,8 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
     tok.text = std::move(text);
     tok.where = where(at);
     tok.in_area_a = at < s.column.size() && s.column[at] < 12;
+    tok.after_comma = comma_seen;
+    comma_seen = false;
     out.push_back(std::move(tok));
   };
   while (i < n) {
@@ -126,7 +129,11 @@ std::vector<Token> lex(const SourceFile& file, int file_index, int main_line, bo
     // which is otherwise a separator.
     const bool comma_number = decimal_comma && c == ',' && i + 1 < n && std::isdigit(static_cast<unsigned char>(t[i + 1])) &&
                               (i == 0 || t[i - 1] == ' ' || t[i - 1] == '\n' || t[i - 1] == '(');
-    if (separator(c) && !comma_number) { ++i; continue; }
+    if (separator(c) && !comma_number) {
+      if (c == ',') comma_seen = true;
+      ++i;
+      continue;
+    }
     size_t start = i;
     if (picture_next) {
       // PICTURE strings run to a blank; a last "." or "," followed by a

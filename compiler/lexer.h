@@ -30,6 +30,7 @@ struct Token {
   std::string text;
   Location where;
   bool in_area_a = false;  // the token starts in columns 8-11
+  bool after_comma = false;  // a "," separator stands before it (the column of "( , 10)")
   bool is(const char* word) const { return kind == TokenKind::Word && text == word; }
 };
 

@@ -106,6 +106,7 @@ Program Parser::program() {
   }
   if (at_division("ENVIRONMENT")) environment_division(p);
   special_ = &p.special;
+  program_ = &p;
   if (at_division("DATA")) data_division(p);
   if (at_division("PROCEDURE")) procedure_division(p);
   else if (!at_end_of_text()) d_.error(peek().where, "PROCEDURE DIVISION expected, found '" + peek().text + "'");

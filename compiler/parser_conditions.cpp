@@ -170,7 +170,8 @@ Reference Parser::reference() {
     }
     next();
   }
-  if (at(TokenKind::LeftParen)) modification(r);
+  // In a screen DISPLAY a parenthesis with no colon is the next position.
+  if (at(TokenKind::LeftParen) && !(position_may_follow_ && !modification_follows())) modification(r);
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ast.h"
+#include "ast_screen.h"
 #include "lexer.h"
 
 namespace cobolc {
@@ -68,6 +69,16 @@ private:
   void perform(Statement& s);
   void evaluate(Statement& s);
   void display(Statement& s);
+  // ---- DISPLAY and ACCEPT at screen positions (parser_screen.cpp) ----
+  bool at_screen_phrase() const;
+  bool at_accept_screen_phrase() const;
+  ScreenCoordinate screen_coordinate();
+  ScreenPosition screen_position();
+  void screen_at_phrase(ScreenPosition& p);
+  void screen_display(Statement& s);
+  Operand screen_operand();
+  int item_kind(const std::string& name) const;
+  void screen_accept(Statement& s);
   // ---- CALL, CANCEL, INITIALIZE REPLACING, CORRESPONDING (parser_calls.cpp) ----
   void call(Statement& s);
   void cancel(Statement& s);
@@ -119,6 +130,8 @@ private:
   // The last relation seen, for abbreviated combined relations.
   const Condition* last_relation_ = nullptr;
   const SpecialNames* special_ = nullptr;  // the class names conditions may use
+  const Program* program_ = nullptr;       // its items, which a screen DISPLAY looks at
+  bool position_may_follow_ = false;       // a screen DISPLAY operand's reference is being read
 };
 
 // Names each paragraph that several sections use "NAME OF SECTION" and

@@ -313,10 +313,13 @@ Statement Parser::statement() {
     display(s);
   } else if (w == "ACCEPT") {
     s.kind = Statement::Kind::Accept;
-    s.targets.push_back({reference(), false});
-    if (accept("FROM")) s.from = expect_name("DATE, DAY, DAY-OF-WEEK, TIME or a mnemonic name");
+    if (!at(TokenKind::LeftParen)) s.targets.push_back({reference(), false});
+    if (s.targets.empty() || at_accept_screen_phrase()) screen_accept(s);
+    else if (accept("FROM")) s.from = expect_name("DATE, DAY, DAY-OF-WEEK, TIME, ESCAPE KEY or a mnemonic name");
     // ACCEPT ... FROM DATE YYYYMMDD, FROM DAY YYYYDDD: the year with its century.
-    if ((s.from == "DATE" && accept("YYYYMMDD")) || (s.from == "DAY" && accept("YYYYDDD"))) s.from += " " + t_[i_ - 1].text;
+    if ((s.from == "DATE" && accept("YYYYMMDD")) || (s.from == "DAY" && accept("YYYYDDD")) ||
+        (s.from == "ESCAPE" && accept("KEY")))
+      s.from += " " + t_[i_ - 1].text;
     end_scope("END-ACCEPT");
   } else if (w == "SET") {
     s.kind = Statement::Kind::Set;
@@ -593,11 +596,13 @@ void Parser::evaluate(Statement& s) {
   if (!accept("END-EVALUATE") && !at(TokenKind::Period)) fail("END-EVALUATE expected");
 }
 
-// DISPLAY {operand}... [UPON name] [WITH NO ADVANCING] [END-DISPLAY]
+// DISPLAY {operand}... [UPON name] [WITH NO ADVANCING] [END-DISPLAY]; with a
+// position, ERASE or a screen option the rest is screen_display's.
 void Parser::display(Statement& s) {
   while (at_operand_start() && !at("UPON") && !at("WITH") && !(at("NO") && at("ADVANCING", 1)) && !at_verb() &&
-         !at_statement_end())
+         !at_statement_end() && !at_screen_phrase())
     s.sources.push_back(operand());
+  if (at_screen_phrase()) return screen_display(s);
   if (s.sources.empty()) fail("an item or literal to display expected");
   if (accept("UPON")) s.upon = expect_name("CONSOLE, PRINTER or a mnemonic name");
   if (accept("WITH") || at("NO")) {
