@@ -81,13 +81,19 @@ struct DataItem {
   std::vector<std::unique_ptr<DataItem>> children;
   DataItem* parent = nullptr;
   std::string file;              // FD items: the file they belong to
+  // Level 66: RENAMES renames [THRU renames_thru], and on a record its level-66 entries.
+  std::string renames, renames_thru;
+  std::vector<std::unique_ptr<DataItem>> renamings;
+  bool renames_group = false;    // set by the layout: a 66 entry over a group or several items
 
   // Filled by the data layout.
   int offset = 0;                // data-space offset from the start of the program's items
   int size = 0;                  // bytes of one occurrence
   int linkage_slot = 0;          // linkage records: the base slot that addresses them
   bool laid_out = false;
-  bool is_group() const { return !picture && usage != Usage::Index && level != 88 && !children.empty(); }
+  bool is_group() const {
+    return renames_group || (!picture && usage != Usage::Index && level != 88 && !children.empty());
+  }
   bool is_elementary() const { return level != 88 && !is_group(); }
 };
 

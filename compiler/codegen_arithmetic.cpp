@@ -300,9 +300,10 @@ Field Generator::evaluate(const Expression& e, int result_scale, bool& ok) {
     if (exponent.kind != K::Value || !exponent.value.is_literal() || !exponent.value.literal.numeric ||
         exponent.value.literal.scale() != 0 || exponent.value.literal.negative() ||
         exponent.value.literal.digits().size() > 2 || std::stoi(exponent.value.literal.digits()) > 31) {
-      d_.not_supported(e.where, "** with an exponent other than an integer literal 0 to 31");
-      ok = false;
-      return Field{};
+      Field base = evaluate(*e.left, result_scale, ok);
+      Field power = evaluate(exponent, 0, ok);
+      if (!ok) return base;
+      return run_time_power(base, power, result_scale, e.where, ok);
     }
     int n = std::stoi(exponent.value.literal.digits());
     Field base = evaluate(*e.left, result_scale, ok);

@@ -24,6 +24,7 @@ constexpr int kMostItems = 4000;
 
 // The category name REPLACING uses for an elementary item.
 std::string category_of(const DataItem& item) {
+  if (item.renames_group) return "ALPHANUMERIC";  // a level-66 entry over several items
   if (!item.picture) return "NUMERIC";
   switch (item.picture->category) {
     case Picture::Category::Alphabetic: return "ALPHABETIC";
@@ -158,6 +159,15 @@ void Generator::initialize(const Statement& s) {
     Field whole;
     if (!unmodified(t.ref) || !field(t.ref, whole)) continue;
     const DataItem& item = *whole.item;
+    if (item.renames_group) {
+      // A level-66 entry over several items is initialized as one
+      // alphanumeric item (its own items are its record's).
+      const Statement::Replacing* r = replacing_for(item, s);
+      Field value = literal_field(Literal{t.ref.where, false, " ", Figurative::Space}, &whole);
+      if (r && !operand_field(r->value, &whole, value)) continue;
+      if (s.replacing.empty() || r) move(value, whole, t.ref.where);
+      continue;
+    }
     const bool copy = indirect_ref(whole.ref);
     if (copy && item.size > 4095) {
       d_.not_supported(t.ref.where, "INITIALIZE of a subscripted item longer than 4095 bytes");

@@ -148,6 +148,10 @@ public:
   void numeric_store(const Field& src, const Field& dst);
   void binary_conversion(unsigned a, unsigned b, bool to_cell, const std::string& x, const std::string& y);
   std::string offset_ref(const std::string& ref, int by) const;
+  // ** with an exponent known at run time (codegen_power.cpp)
+  Field run_time_power(const Field& base, const Field& exponent, int result_scale, const Location& where, bool& ok);
+  void engine_into(unsigned op, const Field& a, const Field& b, const Field& r);
+  void rescale_into(const Field& from, const Field& to);
 
   // ---- values kept between arithmetic statements (codegen_shadows.cpp) ----
   struct Shadow {

@@ -66,6 +66,7 @@ void DataLayout::index(DataItem& item) {
   all_.push_back(&item);
   if (!item.name.empty()) names_.insert({item.name, &item});
   for (auto& c : item.children) index(*c);
+  for (auto& r : item.renamings) index(*r);
 }
 
 // Lays out one item at `offset` and returns its size (one occurrence).
@@ -190,6 +191,8 @@ void DataLayout::build(Program& program, Diagnostics& d) {
     }
     if (!it.name.empty()) records[it.name] = &it;
   }
+  for (auto& item : program.items)
+    for (auto& r : item->renamings) lay_out_renames(*item, *r, d);
   // The index items of INDEXED BY follow.
   for (auto& idx : index_items_) {
     idx->offset = at;
@@ -204,6 +207,92 @@ void DataLayout::build(Program& program, Diagnostics& d) {
     DataItem* dep = find(item->depending_on);
     if (!dep) d.error(item->where, "DEPENDING ON " + item->depending_on + " is not defined");
     else if (!is_numeric(*dep)) d.error(item->where, "DEPENDING ON " + item->depending_on + " must be numeric");
+  }
+}
+
+namespace {
+
+void items_named(DataItem& item, const std::string& name, std::vector<DataItem*>& out) {
+  for (auto& c : item.children) {
+    if (c->name == name) out.push_back(c.get());
+    items_named(*c, name, out);
+  }
+}
+
+bool variable_table_between(const DataItem& item, int from, int to) {
+  for (auto& c : item.children) {
+    if (!c->depending_on.empty() && c->offset < to && c->offset + c->size * c->occurs > from) return true;
+    if (variable_table_between(*c, from, to)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A level-66 entry of `record`: the bytes from its first renamed item to
+// the end of its last, described as the one item it renames when that is
+// an elementary item, else as an alphanumeric group.
+void DataLayout::lay_out_renames(DataItem& record, DataItem& entry, Diagnostics& d) {
+  entry.offset = record.offset;
+  entry.size = 1;
+  entry.laid_out = true;
+  auto renamed = [&](const std::string& name) -> DataItem* {
+    for (auto& other : record.renamings)
+      if (other->name == name && other.get() != &entry) {
+        d.error(entry.where, "RENAMES cannot name the level-66 item " + name);
+        return nullptr;
+      }
+    std::vector<DataItem*> found;
+    items_named(record, name, found);
+    if (found.empty()) {
+      DataItem* elsewhere = find(name);
+      if (name == record.name || (elsewhere && (elsewhere->level == 1 || elsewhere->level == 77)))
+        d.error(entry.where, "RENAMES cannot name the level-01 or level-77 item " + name);
+      else
+        d.error(entry.where, "RENAMES " + name + ": no such item in record " + record.name);
+      return nullptr;
+    }
+    if (found.size() > 1) {
+      d.error(entry.where, "RENAMES " + name + " is ambiguous within record " + record.name);
+      return nullptr;
+    }
+    DataItem* item = found.front();
+    if (item->level == 88) {
+      d.error(entry.where, "RENAMES cannot name the condition name " + name);
+      return nullptr;
+    }
+    if (!tables_of(*item).empty()) {
+      d.error(entry.where, "RENAMES cannot name " + name + ", which has OCCURS or lies in a table");
+      return nullptr;
+    }
+    return item;
+  };
+  DataItem* first = renamed(entry.renames);
+  DataItem* last = entry.renames_thru.empty() ? first : renamed(entry.renames_thru);
+  if (!first || !last) return;
+  if (first != last ? last->offset < first->offset || last->offset + last->size <= first->offset + first->size
+                    : !entry.renames_thru.empty()) {
+    d.error(entry.where, "RENAMES " + first->name + " THRU " + last->name + ": " + last->name +
+                             " must end after " + first->name + " and not start before it");
+    return;
+  }
+  entry.offset = first->offset;
+  entry.size = last->offset + last->size - first->offset;
+  if (variable_table_between(record, entry.offset, entry.offset + entry.size)) {
+    d.error(entry.where, "RENAMES cannot cover a table of variable length (OCCURS DEPENDING ON)");
+    return;
+  }
+  if (first == last && first->is_elementary()) {
+    entry.picture = first->picture;
+    entry.usage = first->usage;
+    entry.usage_given = first->usage_given;
+    entry.sign_given = first->sign_given;
+    entry.sign_place = first->sign_place;
+    entry.sign_separate = first->sign_separate;
+    entry.justified = first->justified;
+    entry.blank_when_zero = first->blank_when_zero;
+  } else {
+    entry.renames_group = true;
   }
 }
 

@@ -57,6 +57,7 @@ public:
 private:
   int lay_out(DataItem& item, int offset, int depth, Diagnostics& d);
   void index(DataItem& item);
+  void lay_out_renames(DataItem& record, DataItem& entry, Diagnostics& d);
   std::multimap<std::string, DataItem*> names_;
   std::vector<DataItem*> all_;          // in source order
   std::vector<DataItem*> linkage_;

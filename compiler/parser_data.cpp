@@ -73,6 +73,7 @@ void Parser::file_section(Program& p) {
 void Parser::item_entries(Program& p, Section section, const std::string& file, FileDescription*) {
   std::vector<DataItem*> open;  // the chain of groups the next entry may belong to
   DataItem* last = nullptr;     // the entry a level-88 entry belongs to
+  DataItem* misplaced = nullptr;  // a record whose level-66 entries have items after them
   while (at(TokenKind::Number)) {
     std::unique_ptr<DataItem> item;
     try {
@@ -84,6 +85,23 @@ void Parser::item_entries(Program& p, Section section, const std::string& file, 
     item->file = file;
     DataItem* raw = item.get();
     const int level = item->level;
+    if (level == 66) {
+      // Level-66 entries follow the last item of the record they rename in.
+      if (open.empty()) {
+        d_.error(raw->where, "a level-66 entry needs a record (level 01) before it");
+        continue;
+      }
+      item->parent = open.front();
+      open.front()->renamings.push_back(std::move(item));
+      open.resize(1);
+      last = nullptr;
+      continue;
+    }
+    if (!open.empty() && !open.front()->renamings.empty() && level != 1 && level != 77 && level != 88 &&
+        misplaced != open.front()) {
+      misplaced = open.front();
+      d_.error(misplaced->renamings.front()->where, "a level-66 entry must follow the last item of its record");
+    }
     if (level == 1 || level == 77) {
       open.clear();
       last = raw;
@@ -123,8 +141,17 @@ std::unique_ptr<DataItem> Parser::item_entry(Section section) {
   item->level = std::atoi(lev.text.c_str());
   if (lev.text.find_first_not_of("0123456789") != std::string::npos ||
       !((item->level >= 1 && item->level <= 49) || item->level == 77 || item->level == 88)) {
-    if (item->level == 66) fail_at(lev.where, "level 66 (RENAMES) not supported");
-    fail_at(lev.where, "level number must be 01 to 49, 77 or 88");
+    if (item->level != 66 || lev.text.find_first_not_of("0123456789") != std::string::npos)
+      fail_at(lev.where, "level number must be 01 to 49, 66, 77 or 88");
+  }
+  if (item->level == 66) {
+    // 66 name RENAMES name [THRU | THROUGH name] .
+    item->name = expect_name("name of the level-66 entry");
+    expect("RENAMES");
+    item->renames = expect_name("renamed item");
+    if (accept("THRU") || accept("THROUGH")) item->renames_thru = expect_name("last renamed item");
+    expect(TokenKind::Period, "period at the end of the entry");
+    return item;
   }
   if (at(TokenKind::Word) && !at("PIC") && !at("PICTURE") && !at("VALUE") && !at("VALUES") && !at("REDEFINES") &&
       !at("USAGE") && !at("OCCURS") && !at("COMP") && !at("COMP-3")) {

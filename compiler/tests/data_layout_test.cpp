@@ -94,7 +94,69 @@ INSTANTIATE_TEST_SUITE_P(
         // The 88 entry after an item left out has nothing to belong to.
         LayoutMistake{"           05  A PIC X.\n           88  B VALUE \"X\".\n",
                       "5: level 5 item A has no group above it\n6: a level-88 entry needs an item before it\n"},
-        LayoutMistake{"       66  A RENAMES B.\n", "5: level 66 (RENAMES) not supported\n"}));
+        LayoutMistake{"       66  A RENAMES B.\n", "5: a level-66 entry needs a record (level 01) before it\n"}));
+
+// Level 66: a record, then its RENAMES entries from line 9 on.
+std::string renaming(const std::string& entries) {
+  return "       77  ALONE PIC X.\n"
+         "       01  REC.\n"
+         "           05  A PIC X.\n"
+         "           05  G.\n"
+         "               10  B PIC 9.\n"
+         "                   88  B-ONE VALUE 1.\n"
+         "               10  C PIC X.\n"
+         "           05  T PIC X OCCURS 2.\n"
+         "           05  U OCCURS 2.\n"
+         "               10  E PIC X.\n" + entries;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renames, LayoutMistakes,
+    ::testing::Values(
+        LayoutMistake{renaming("       66  X RENAMES REC.\n"), "15: RENAMES cannot name the level-01 or level-77 item REC\n"},
+        LayoutMistake{renaming("       66  X RENAMES ALONE.\n"), "15: RENAMES cannot name the level-01 or level-77 item ALONE\n"},
+        LayoutMistake{renaming("       66  X RENAMES B-ONE.\n"), "15: RENAMES cannot name the condition name B-ONE\n"},
+        LayoutMistake{renaming("       66  X RENAMES A.\n       66  Y RENAMES X.\n"),
+                      "16: RENAMES cannot name the level-66 item X\n"},
+        LayoutMistake{renaming("       66  X RENAMES T.\n"), "15: RENAMES cannot name T, which has OCCURS or lies in a table\n"},
+        LayoutMistake{renaming("       66  X RENAMES A THRU E.\n"),
+                      "15: RENAMES cannot name E, which has OCCURS or lies in a table\n"},
+        LayoutMistake{renaming("       66  X RENAMES C THRU A.\n"),
+                      "15: RENAMES C THRU A: A must end after C and not start before it\n"},
+        LayoutMistake{renaming("       66  X RENAMES G THRU B.\n"),
+                      "15: RENAMES G THRU B: B must end after G and not start before it\n"},
+        LayoutMistake{renaming("       66  X RENAMES A THRU A.\n"),
+                      "15: RENAMES A THRU A: A must end after A and not start before it\n"},
+        LayoutMistake{renaming("       66  X A.\n       66  Y RENAMES A THRU.\n       66  Z RENAMES A.\n"),
+                      "15: RENAMES expected, found 'A'\n16: last renamed item expected, found period\n"},
+        LayoutMistake{renaming("       66  X RENAMES NOPE.\n"), "15: RENAMES NOPE: no such item in record REC\n"},
+        LayoutMistake{renaming("       66  X RENAMES A.\n           05  LATE PIC X.\n"),
+                      "15: a level-66 entry must follow the last item of its record\n"},
+        LayoutMistake{renaming("       01  OTHER.\n           05  D PIC X.\n       66  X RENAMES A.\n"),
+                      "17: RENAMES A: no such item in record OTHER\n"},
+        LayoutMistake{"       01  N PIC 9.\n       01  R.\n           05  A PIC X.\n           05  V.\n"
+                      "               10  W PIC X OCCURS 1 TO 3 DEPENDING ON N.\n       66  X RENAMES A THRU V.\n",
+                      "10: RENAMES cannot cover a table of variable length (OCCURS DEPENDING ON)\n"}));
+
+TEST(DataLayout, RenamesCoverTheBytesOfTheirItems) {
+  Compilation c = compile(program(renaming("       66  ONE-A RENAMES A.\n       66  ONE-B RENAMES B.\n"
+                                           "       66  THE-G RENAMES G.\n       66  A-TO-C RENAMES A THROUGH C.\n"
+                                           "       66  B-TO-C RENAMES B THRU C.\n"),
+                                  "           ADD 1 TO ONE-B. MOVE ONE-A TO A-TO-C.\n           STOP RUN.\n"));
+  ASSERT_TRUE(c.ok()) << messages(c);
+  // One elementary item keeps its description; the others are groups.
+  for (const char* line : {"   66 ONE-A                          0x0001      1 DISPLAY   X\n",
+                           "   66 ONE-B                          0x0002      1 DISPLAY   9\n",
+                           "   66 THE-G                          0x0002      2 GROUP\n",
+                           "   66 A-TO-C                         0x0001      3 GROUP\n",
+                           "   66 B-TO-C                         0x0002      2 GROUP\n"})
+    EXPECT_NE(c.layout_table.find(line), std::string::npos) << line << c.layout_table;
+}
+
+TEST(DataLayout, ARenamesGroupTakesNoArithmetic) {
+  EXPECT_EQ(messages(compile(program(renaming("       66  THE-G RENAMES G.\n"), "           ADD 1 TO THE-G.\n"))),
+            "17: arithmetic needs numeric operands, not THE-G\n");
+}
 
 }  // namespace
 }  // namespace cobolc
