@@ -30,6 +30,25 @@ TEST_F(EditorTools, CompileLinkAndRunTheExample) {
   EXPECT_EQ(run.output, "HELLO FROM QUILLET\r\nCOUNT 1\r\nCOUNT 2\r\nCOUNT 3\r\nCOUNT 4\r\nCOUNT 5\r\nTOTAL 15\r\n");
 }
 
+// The work folder's sales report, built as the editor builds it, prints
+// what GnuCOBOL's build of the same source prints (run in a folder of its
+// own, as each writes and sorts its files).
+TEST_F(EditorTools, TheSalesExampleReportsAsGnuCobolDoes) {
+  const fs::path example = fs::path(KIT_SOURCE_DIR) / "compiler" / "tools" / "examples" / "SALES.COB";
+  EXPECT_TRUE(fs::exists(fs::path(KIT_BINARY_DIR) / "compiler" / "tools" / "work" / "SALES.COB"));
+  fs::copy_file(example, dir / "SALES.COB");
+  Result c = sh(dir, editor_tool("cobol.com") + " SALES.COB,SALES.OBJ,SALES.LST");
+  ASSERT_EQ(c.status, 0) << c.output;
+  ASSERT_EQ(sh(dir, editor_tool("dolink.bat") + " SALES").status, 0);
+  Result ours = sh(dir, "./SALES.exe");
+  EXPECT_EQ(ours.status, 0);
+  EXPECT_NE(ours.output.find("ALL REGIONS           9,658.00"), std::string::npos) << ours.output;
+  fs::create_directory(dir / "gnu");
+  Result g = sh(dir / "gnu", "cobc -x -o sales ../SALES.COB && ./sales");
+  ASSERT_EQ(g.status, 0) << g.output;
+  EXPECT_EQ(without_cr(ours.output), g.output);
+}
+
 TEST_F(EditorTools, AFailedCompileLeavesErrorLinesAndNoObject) {
   write(dir / "BAD.COB", program("", "       P.\n           MOVE 1 TO NOWHERE.\n"));
   write(dir / "BAD.OBJ", "old");
