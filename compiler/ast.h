@@ -179,6 +179,10 @@ enum class Relation { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
 // The relation that holds exactly when `r` does not (NOT <  is  >=).
 Relation negated(Relation r);
+// An expression that is one data item, or one literal (the code generator
+// builds conditions and sums of its own from them).
+std::unique_ptr<Expression> value_expression(const Reference& ref, const Location& where);
+std::unique_ptr<Expression> literal_expression(const Literal& lit);
 // A copy of an expression tree (the abbreviated relations and EVALUATE
 // put one subject into several conditions).
 std::unique_ptr<Expression> clone(const Expression& e);

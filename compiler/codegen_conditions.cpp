@@ -26,22 +26,6 @@ unsigned test_code(Relation r) {
 // Display sign forms of the class test (numeric kind / 2).
 unsigned sign_form(const Field& f) { return f.kind == kKindUnsigned ? 4u : unsigned(f.kind >> 1); }
 
-std::unique_ptr<Expression> value_expression(const Reference& ref, const Location& where) {
-  auto e = std::make_unique<Expression>();
-  e->where = where;
-  e->value.where = where;
-  e->value.ref = ref;
-  return e;
-}
-
-std::unique_ptr<Expression> literal_expression(const Literal& lit) {
-  auto e = std::make_unique<Expression>();
-  e->where = lit.where;
-  e->value.where = lit.where;
-  e->value.literal = lit;
-  return e;
-}
-
 }  // namespace
 
 // Compares two fields and branches to `target` when `r` holds (when ==

@@ -28,14 +28,6 @@ Reference member(const Reference& group, DataItem* item) {
   return r;
 }
 
-std::unique_ptr<Expression> value_of(const Reference& ref) {
-  auto e = std::make_unique<Expression>();
-  e->where = ref.where;
-  e->value.where = ref.where;
-  e->value.ref = ref;
-  return e;
-}
-
 }  // namespace
 
 void Generator::corresponding_pairs(DataItem& from, DataItem& to, bool numeric_only, std::vector<CorrespondingPair>& out) {
@@ -111,8 +103,9 @@ void Generator::arithmetic_corresponding(const Statement& s) {
     Expression e;
     e.kind = s.kind == Statement::Kind::Add ? Expression::Kind::Add : Expression::Kind::Subtract;
     e.where = s.where;
-    e.left = value_of(receiver.ref);
-    e.right = value_of(member(*s.sources[0].ref, p.from));
+    e.left = value_expression(receiver.ref, receiver.ref.where);
+    const Reference sender = member(*s.sources[0].ref, p.from);
+    e.right = value_expression(sender, sender.where);
     pending_clear_ = true;
     bool ok = true;
     Field v = evaluate(e, scale_of(*p.to), ok);

@@ -33,6 +33,22 @@ std::unique_ptr<Expression> clone(const Expression& e) {
   return c;
 }
 
+std::unique_ptr<Expression> value_expression(const Reference& ref, const Location& where) {
+  auto e = std::make_unique<Expression>();
+  e->where = where;
+  e->value.where = where;
+  e->value.ref = ref;
+  return e;
+}
+
+std::unique_ptr<Expression> literal_expression(const Literal& lit) {
+  auto e = std::make_unique<Expression>();
+  e->where = lit.where;
+  e->value.where = lit.where;
+  e->value.literal = lit;
+  return e;
+}
+
 Relation negated(Relation r) {
   switch (r) {
     case Relation::Equal: return Relation::NotEqual;
