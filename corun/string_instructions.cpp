@@ -217,14 +217,22 @@ void scan(const std::string& subject, std::vector<Clause>& clauses, Match on_mat
 
 }  // namespace
 
+// The item INSPECT works on (never a repeated figurative constant), and
+// its bytes in `content`.
+StringInstructions::Text StringInstructions::inspected(pc::Regs& r, std::string& content) {
+  const Text t = text(r);
+  if (t.repeated) rt_.error(kObjectCodeError);
+  content = bytes(t, 0);
+  return t;
+}
+
 // Form 2, TALLYING: subject, clause count n, then n clauses: clause word
 // (kind in bits 1-0: CHARACTERS, ALL, LEADING; bit 4 BEFORE, bit 5
 // AFTER, bit 6 AFTER written first), counter, pattern (not for CHARACTERS), BEFORE and AFTER
 // delimiters (AFTER's first under bit 6). Each counter is increased by the matches its clause makes.
 void StringInstructions::tally(pc::Regs& r) {
-  const Text subject_text = text(r);
-  if (subject_text.repeated) rt_.error(kObjectCodeError);
-  const std::string subject = bytes(subject_text, 0);
+  std::string subject;
+  const Text subject_text = inspected(r, subject);
   const unsigned n = word(r);
   if (n == 0 || n > 255) rt_.error(kObjectCodeError);
   std::vector<Clause> clauses(n);
@@ -249,9 +257,8 @@ void StringInstructions::tally(pc::Regs& r) {
 // TALLYING), pattern (not for CHARACTERS), replacement (as long as the
 // pattern, or repeated), BEFORE and AFTER delimiters as for TALLYING.
 void StringInstructions::replace(pc::Regs& r) {
-  const Text subject_text = text(r);
-  if (subject_text.repeated) rt_.error(kObjectCodeError);
-  const std::string subject = bytes(subject_text, 0);
+  std::string subject;
+  const Text subject_text = inspected(r, subject);
   const unsigned n = word(r);
   if (n == 0 || n > 255) rt_.error(kObjectCodeError);
   std::vector<Clause> clauses(n);
@@ -276,9 +283,8 @@ void StringInstructions::replace(pc::Regs& r) {
 // to convert, what they become (as many, or repeated), BEFORE and AFTER
 // delimiters. A character listed twice converts as listed first.
 void StringInstructions::convert(pc::Regs& r) {
-  const Text subject_text = text(r);
-  if (subject_text.repeated) rt_.error(kObjectCodeError);
-  std::string subject = bytes(subject_text, 0);
+  std::string subject;
+  const Text subject_text = inspected(r, subject);
   const unsigned clause = word(r);
   if ((clause & ~0x70u) != 0) rt_.error(kObjectCodeError);
   const std::string from = bytes(text(r), 1);

@@ -37,6 +37,7 @@ private:
   uint16_t word(pc::Regs& r);
   Text text(pc::Regs& r, bool receiver = false);
   std::string bytes(const Text& t, unsigned length_if_repeated);
+  Text inspected(pc::Regs& r, std::string& content);
   struct Number {
     uint16_t kind_word = 0, address = 0;
   };
